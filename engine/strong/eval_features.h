@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/board/attack_tables.h"
 #include "engine/board/search_board.h"
 
 #include <algorithm>
@@ -18,20 +19,90 @@ inline constexpr int HandPiece = BoardPiece + PieceTypeCount + 1;
 inline constexpr int MaxHandCount = 2;
 // Where a piece stands, as its owner sees the board: [type][square from the owner's side].
 inline constexpr int Placement = HandPiece + HandTypeCount * MaxHandCount;
+// Where a piece stands from its own king and from the enemy king, as its owner sees the board:
+// [type][own king, enemy king][offset]. Guards belong beside their king, attackers near the
+// other, wherever the kings have gone.
+inline constexpr int OffsetSpan = 2 * BoardSize - 1;
+inline constexpr int OffsetCount = OffsetSpan * OffsetSpan;
+inline constexpr int KingRelative = Placement + (PieceTypeCount + 1) * SquareCount;
 // Pressure on the enemy king: squares of its 3 x 3 zone the side attacks, against the pieces
 // the side holds in hand, [attacked][held].
 inline constexpr int MaxZoneAttacks = 8;
 inline constexpr int MaxHeldCounted = 3;
-inline constexpr int KingPressure = Placement + (PieceTypeCount + 1) * SquareCount;
+inline constexpr int KingPressure = KingRelative + (PieceTypeCount + 1) * 2 * OffsetCount;
 // The side's own pieces beside its king.
 inline constexpr int MaxShelter = 5;
 inline constexpr int KingShelter = KingPressure + (MaxZoneAttacks + 1) * (MaxHeldCounted + 1);
+// A piece the enemy attacks and the side cannot afford to leave there: [threat][the side to
+// move's, the other side's][type]. Whose move it is decides whether it can still be saved.
+enum Threat : int { Undefended, ByLesserPiece, ThreatKinds };
+inline constexpr int Threatened = KingShelter + MaxShelter + 1;
+// The squares the side attacks, its control of the board.
+inline constexpr int Control = Threatened + ThreatKinds * 2 * (PieceTypeCount + 1);
 // The side to move.
-inline constexpr int Tempo = KingShelter + MaxShelter + 1;
+inline constexpr int Tempo = Control + SquareCount + 1;
 inline constexpr int Count = Tempo + 1;
 
 // The square as side s sees it: Gote's view turns the board round.
 constexpr int OwnView(int s, int square) { return s == Sente ? square : SquareCount - 1 - square; }
+
+// Where the square lies from the king's, as side s sees the board.
+constexpr int KingOffset(int s, int king, int square)
+{
+    const int offset = (XOf(square) - XOf(king) + BoardSize - 1) * OffsetSpan
+        + (YOf(square) - YOf(king) + BoardSize - 1);
+    return s == Sente ? offset : OffsetCount - 1 - offset;
+}
+
+// Pieces by what they are worth in an exchange: a piece attacked by a cheaper one is lost even
+// when defended. The king attacks as the dearest of all.
+inline constexpr int ValueClassCount = 5;
+inline constexpr int ValueClass[PieceTypeCount + 1] = {
+    0, // unused
+    0, // pawn
+    1, 2, 2, 1, // silver, bishop, rook, gold
+    4, // king
+    1, 1, 3, 3, // tokin, promoted silver, horse, dragon
+};
+
+// What one side attacks: every square, and the squares attacked by its pieces cheaper than each
+// value class.
+struct SideAttacks {
+    Bitboard all = 0;
+    Bitboard cheaperThan[ValueClassCount] = {};
+};
+
+inline SideAttacks AttacksOf(const SearchBoard& b, int s, Bitboard occupied)
+{
+    Bitboard byClass[ValueClassCount] = {};
+    for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
+        const int from = PopLowest(pieces);
+        byClass[ValueClass[b.code[from] * s]] |= PieceAttacks(b.code[from], from, occupied);
+    }
+    SideAttacks a;
+    for (int c = 0; c < ValueClassCount; ++c) {
+        a.cheaperThan[c] = a.all;
+        a.all |= byClass[c];
+    }
+    return a;
+}
+
+// Whether the piece of this type on the square, attacked by the enemy's pieces, is in danger,
+// and how: ThreatKinds when it is not.
+inline int ThreatTo(int type, int square, const SideAttacks& own, const SideAttacks& enemy)
+{
+    const Bitboard bit = Bit(square);
+    if ((enemy.all & bit) == 0 || type == King)
+        return ThreatKinds;
+    if ((own.all & bit) == 0)
+        return Undefended;
+    return (enemy.cheaperThan[ValueClass[type]] & bit) != 0 ? ByLesserPiece : ThreatKinds;
+}
+
+constexpr int ThreatenedFeature(int threat, bool toMove, int type)
+{
+    return Threatened + (threat * 2 + (toMove ? 0 : 1)) * (PieceTypeCount + 1) + type;
+}
 
 } // namespace EvalFeature
 
@@ -40,13 +111,25 @@ constexpr int OwnView(int s, int square) { return s == Sente ? square : SquareCo
 template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&& add)
 {
     using namespace EvalFeature;
-    for (Bitboard pieces = Occupied(b); pieces != 0;) {
+    const Bitboard occupied = Occupied(b);
+    const SideAttacks attacks[2] = { AttacksOf(b, Sente, occupied), AttacksOf(b, Gote, occupied) };
+    for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);
         const int code = b.code[square], owner = SideOf(code), type = code * owner;
         add(BoardPiece + type, owner);
         add(Placement + type * SquareCount + OwnView(owner, square), owner);
+        for (const int which : { 0, 1 }) {
+            const int king = b.king[SideIndex(which == 0 ? owner : -owner)];
+            if (king >= 0)
+                add(KingRelative + (type * 2 + which) * OffsetCount
+                        + KingOffset(owner, king, square),
+                    owner);
+        }
+        const int threat = ThreatTo(
+            type, square, attacks[SideIndex(owner)], attacks[SideIndex(-owner)]);
+        if (threat != ThreatKinds)
+            add(ThreatenedFeature(threat, owner == s, type), owner);
     }
-    const Bitboard occupied = Occupied(b);
     for (const int side : { Sente, Gote }) {
         int heldPieces = 0;
         for (int type = Pawn; type <= HandTypeCount; ++type) {
@@ -55,9 +138,10 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
                 add(HandPiece + (type - 1) * MaxHandCount + (c - 1), side);
             heldPieces += b.hand[SideIndex(side)][type];
         }
+        const Bitboard reach = attacks[SideIndex(side)].all;
         const int enemyKing = b.king[SideIndex(-side)], ownKing = b.king[SideIndex(side)];
         if (enemyKing >= 0) {
-            const int attacked = std::popcount(Reach(b, side, occupied) & Attacks.near[enemyKing]);
+            const int attacked = std::popcount(reach & Attacks.near[enemyKing]);
             add(KingPressure + std::min(attacked, MaxZoneAttacks) * (MaxHeldCounted + 1)
                     + std::min(heldPieces, MaxHeldCounted),
                 side);
@@ -66,6 +150,7 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
             const Bitboard beside = Attacks.near[ownKing] & ~Bit(ownKing) & b.side[SideIndex(side)];
             add(KingShelter + std::min(std::popcount(beside), MaxShelter), side);
         }
+        add(Control + std::popcount(reach), side);
     }
     add(Tempo, s);
 }

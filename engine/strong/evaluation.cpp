@@ -12,25 +12,37 @@ namespace {
 
 using namespace EvalFeature;
 
-// The weights gathered by what the evaluation looks up, Sente's signs applied, so that a piece
-// costs one addition rather than a feature walk.
+// The weights gathered by what the evaluation looks up, so that a feature costs one addition
+// rather than a walk. The piece tables carry Sente's signs; the rest are the side's own.
 struct EvalTables {
     int32_t pieceSquare[2 * PieceTypeCount + 1][SquareCount]; // [code + PieceTypeCount][square]
+    int32_t kingRelative[PieceTypeCount + 1][2][OffsetCount]; // [type][own, enemy king][offset]
     int32_t hand[HandTypeCount + 1][MaxOfAKind + 1]; // Sente's, by count held
     int32_t pressure[MaxZoneAttacks + 1][MaxHeldCounted + 1];
     int32_t shelter[MaxShelter + 1];
+    int32_t threatened[ThreatKinds][2][PieceTypeCount + 1]; // [threat][to move, other][type]
+    int32_t control[SquareCount + 1];
 };
 
 constexpr EvalTables BuildEvalTables()
 {
     EvalTables t {};
-    for (int type = Pawn; type <= PieceTypeCount; ++type)
+    for (int type = Pawn; type <= PieceTypeCount; ++type) {
         for (int square = 0; square < SquareCount; ++square) {
             for (const int s : { Sente, Gote })
                 t.pieceSquare[type * s + PieceTypeCount][square] = s
                     * (EvalWeights[BoardPiece + type]
                         + EvalWeights[Placement + type * SquareCount + OwnView(s, square)]);
         }
+        for (int which = 0; which < 2; ++which)
+            for (int offset = 0; offset < OffsetCount; ++offset)
+                t.kingRelative[type][which][offset]
+                    = EvalWeights[KingRelative + (type * 2 + which) * OffsetCount + offset];
+        for (int threat = 0; threat < ThreatKinds; ++threat)
+            for (const bool toMove : { true, false })
+                t.threatened[threat][toMove ? 0 : 1][type]
+                    = EvalWeights[ThreatenedFeature(threat, toMove, type)];
+    }
     for (int type = Pawn; type <= HandTypeCount; ++type)
         for (int count = 1; count <= MaxOfAKind; ++count)
             t.hand[type][count] = t.hand[type][count - 1]
@@ -41,22 +53,43 @@ constexpr EvalTables BuildEvalTables()
             t.pressure[a][h] = EvalWeights[KingPressure + a * (MaxHeldCounted + 1) + h];
     for (int n = 0; n <= MaxShelter; ++n)
         t.shelter[n] = EvalWeights[KingShelter + n];
+    for (int n = 0; n <= SquareCount; ++n)
+        t.control[n] = EvalWeights[Control + n];
     return t;
 }
 
 constexpr EvalTables Tables = BuildEvalTables();
 
-// The king terms of side s: its pressure on the enemy king and the shelter of its own.
-int32_t KingTerms(const SearchBoard& b, int s, Bitboard occupied)
+// The terms of side s's piece on the square besides its value and placement: where it stands
+// from the kings, and whether it is threatened.
+int32_t PieceTerms(const SearchBoard& b, int s, int owner, int type, int square,
+    const SideAttacks (&attacks)[2])
+{
+    int32_t score = 0;
+    const int ownKing = b.king[SideIndex(owner)], enemyKing = b.king[SideIndex(-owner)];
+    if (ownKing >= 0)
+        score += Tables.kingRelative[type][0][KingOffset(owner, ownKing, square)];
+    if (enemyKing >= 0)
+        score += Tables.kingRelative[type][1][KingOffset(owner, enemyKing, square)];
+    const int threat
+        = ThreatTo(type, square, attacks[SideIndex(owner)], attacks[SideIndex(-owner)]);
+    if (threat != ThreatKinds)
+        score += Tables.threatened[threat][owner == s ? 0 : 1][type];
+    return score * owner;
+}
+
+// The king terms of side s, its control of the board and its hand's weight in the attack: its
+// pressure on the enemy king, the shelter of its own.
+int32_t SideTerms(const SearchBoard& b, int s, Bitboard reach)
 {
     const uint8_t* hand = b.hand[SideIndex(s)];
     int held = 0;
     for (int type = Pawn; type <= HandTypeCount; ++type)
         held += hand[type];
-    int32_t score = 0;
+    int32_t score = Tables.control[std::popcount(reach)];
     const int enemyKing = b.king[SideIndex(-s)], ownKing = b.king[SideIndex(s)];
     if (enemyKing >= 0) {
-        const int attacked = std::popcount(Reach(b, s, occupied) & Attacks.near[enemyKing]);
+        const int attacked = std::popcount(reach & Attacks.near[enemyKing]);
         score
             += Tables.pressure[std::min(attacked, MaxZoneAttacks)][std::min(held, MaxHeldCounted)];
     }
@@ -71,15 +104,18 @@ int32_t KingTerms(const SearchBoard& b, int s, Bitboard occupied)
 
 int32_t Evaluate(const SearchBoard& b, int s)
 {
+    const Bitboard occupied = Occupied(b);
+    const SideAttacks attacks[2] = { AttacksOf(b, Sente, occupied), AttacksOf(b, Gote, occupied) };
     int32_t score = 0;
-    for (Bitboard pieces = Occupied(b); pieces != 0;) {
+    for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);
-        score += Tables.pieceSquare[b.code[square] + PieceTypeCount][square];
+        const int code = b.code[square], owner = SideOf(code);
+        score += Tables.pieceSquare[code + PieceTypeCount][square]
+            + PieceTerms(b, s, owner, code * owner, square, attacks);
     }
     for (int type = Pawn; type <= HandTypeCount; ++type)
         score += Tables.hand[type][b.hand[0][type]] - Tables.hand[type][b.hand[1][type]];
-    const Bitboard occupied = Occupied(b);
-    score += KingTerms(b, Sente, occupied) - KingTerms(b, Gote, occupied);
+    score += SideTerms(b, Sente, attacks[0].all) - SideTerms(b, Gote, attacks[1].all);
     score += EvalWeights[Tempo] * s;
     return score * s;
 }

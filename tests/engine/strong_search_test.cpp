@@ -8,6 +8,7 @@
 #include "rules/rule_tables.h"
 #include "rules/sfen.h"
 #include "rules/usi_move.h"
+#include "tests/support/case_names.h"
 #include "tests/support/random_play.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,44 @@ TEST(StrongEvaluation, SeesTheBoardTurnedRoundAsTheSameForTheOtherSide)
     const GamePosition gote = Read("rbsgk/4p/5/P4/KGSBR w - 1");
     EXPECT_EQ(Evaluate(sente.board, Sente), Evaluate(gote.board, Gote));
 }
+
+struct ThreatCase {
+    const char* name;
+    const char* sfen;
+    int threat; // EvalFeature::Threat of the piece on 3c, ThreatKinds for none
+    bool toMove; // whether that piece belongs to the side to move
+};
+
+void PrintTo(const ThreatCase& c, std::ostream* os) { *os << c.name << " " << c.sfen; }
+
+class ThreatFeatures : public testing::TestWithParam<ThreatCase> { };
+
+TEST_P(ThreatFeatures, MarkThePieceOn3cByItsDangerAndWhoseMoveItIs)
+{
+    using namespace EvalFeature;
+    const GamePosition p = Read(GetParam().sfen);
+    std::set<int> threats;
+    VisitEvalFeatures(p.board, p.side, [&](int feature, int) {
+        if (feature >= Threatened && feature < Control)
+            threats.insert(feature);
+    });
+    const int code = p.board.code[SquareAt(3, 3)];
+    const int type = code * SideOf(code);
+    const std::set<int> expected = GetParam().threat == ThreatKinds
+        ? std::set<int> {}
+        : std::set<int> { ThreatenedFeature(GetParam().threat, GetParam().toMove, type) };
+    EXPECT_EQ(threats, expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ThreatFeatures, testing::Values(
+    ThreatCase { "UndefendedGoldOfTheMover", "k3b/5/2G2/5/K4 b - 1", EvalFeature::Undefended, true },
+    ThreatCase { "UndefendedGoldOfTheOther", "k3b/5/2G2/5/K4 w - 1", EvalFeature::Undefended, false },
+    ThreatCase { "DefendedGoldAttackedByADearerBishop", "k3b/5/2G2/2G2/K4 b - 1", EvalFeature::ThreatKinds, true },
+    ThreatCase { "DefendedRookAttackedByAPawn", "k2s1/2p2/2R2/2G2/4K b - 1", EvalFeature::ByLesserPiece, true },
+    ThreatCase { "GoteSilverUndefended", "k4/5/2s2/5/B3K b - 1", EvalFeature::Undefended, false }),
+    CaseName);
+// clang-format on
 
 // Mates by checks, with the length a shortest mate has, under the rules they are set in.
 struct MateCase {

@@ -114,9 +114,14 @@ void WriteWeightsHeader(
         { "BoardPiece: by type", BoardPiece, PieceTypeCount + 1, PieceTypeCount + 1 },
         { "HandPiece: [type][count]", HandPiece, HandTypeCount * MaxHandCount, 10 },
         { "Placement: [type][square]", Placement, (PieceTypeCount + 1) * SquareCount, SquareCount },
+        { "KingRelative: [type][own king, enemy king][offset]", KingRelative,
+            (PieceTypeCount + 1) * 2 * OffsetCount, OffsetSpan },
         { "KingPressure: [attacked][held]", KingPressure,
             (MaxZoneAttacks + 1) * (MaxHeldCounted + 1), MaxHeldCounted + 1 },
         { "KingShelter", KingShelter, MaxShelter + 1, MaxShelter + 1 },
+        { "Threatened: [threat][to move, other][type]", Threatened,
+            ThreatKinds * 2 * (PieceTypeCount + 1), PieceTypeCount + 1 },
+        { "Control: squares attacked", Control, SquareCount + 1, SquareCount + 1 },
         { "Tempo", Tempo, 1, 1 },
     };
     out << "#pragma once\n\n#include \"eval_features.h\"\n\n#include <cstdint>\n\n"
