@@ -125,8 +125,8 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
                         + KingOffset(owner, king, square),
                     owner);
         }
-        const int threat = ThreatTo(
-            type, square, attacks[SideIndex(owner)], attacks[SideIndex(-owner)]);
+        const int threat
+            = ThreatTo(type, square, attacks[SideIndex(owner)], attacks[SideIndex(-owner)]);
         if (threat != ThreatKinds)
             add(ThreatenedFeature(threat, owner == s, type), owner);
     }

@@ -62,8 +62,8 @@ constexpr EvalTables Tables = BuildEvalTables();
 
 // The terms of side s's piece on the square besides its value and placement: where it stands
 // from the kings, and whether it is threatened.
-int32_t PieceTerms(const SearchBoard& b, int s, int owner, int type, int square,
-    const SideAttacks (&attacks)[2])
+int32_t PieceTerms(
+    const SearchBoard& b, int s, int owner, int type, int square, const SideAttacks (&attacks)[2])
 {
     int32_t score = 0;
     const int ownKing = b.king[SideIndex(owner)], enemyKing = b.king[SideIndex(-owner)];

@@ -75,13 +75,19 @@ std::vector<TrainingPosition> ReadTrainingPositions(std::istream& in, std::strin
     return positions;
 }
 
-std::vector<double> FitWeights(
-    const std::vector<TrainingPosition>& positions, int epochs, std::ostream& log)
+std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, int epochs,
+    std::ostream& log, const std::vector<TrainingPosition>& heldOut)
 {
     using namespace EvalFeature;
     std::vector<double> w(EvalWeights, EvalWeights + Count);
     std::vector<double> m(w.size()), v(w.size()), gradient(w.size());
-    log << "start: mean squared error " << MeanError(positions, w) << '\n';
+    const auto logError = [&](const std::string& when) {
+        log << when << ": mean squared error " << MeanError(positions, w);
+        if (!heldOut.empty())
+            log << ", held out " << MeanError(heldOut, w);
+        log << '\n';
+    };
+    logError("start");
     for (int epoch = 1; epoch <= epochs; ++epoch) {
         std::fill(gradient.begin(), gradient.end(), 0.0);
         for (const TrainingPosition& p : positions) {
@@ -101,7 +107,7 @@ std::vector<double> FitWeights(
             w[i] -= LearningRate * mHat / (std::sqrt(vHat) + Epsilon);
         }
         if (epoch % 100 == 0 || epoch == epochs)
-            log << "epoch " << epoch << ": mean squared error " << MeanError(positions, w) << '\n';
+            logError("epoch " + std::to_string(epoch));
     }
     return w;
 }

@@ -17,9 +17,10 @@ std::vector<TrainingPosition> ReadTrainingPositions(std::istream& in, std::strin
 
 // Fits the evaluation's weights, starting from the current ones, so that the logistic of the
 // evaluation predicts the results: gradient descent on the mean squared error, the same steps on
-// every run. Returns the weights; log gets the error as it falls.
-std::vector<double> FitWeights(
-    const std::vector<TrainingPosition>& positions, int epochs, std::ostream& log);
+// every run. Returns the weights; log gets the error as it falls, and that on the held-out
+// positions, which the fit does not learn from, to show when it starts to learn noise.
+std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, int epochs,
+    std::ostream& log, const std::vector<TrainingPosition>& heldOut = {});
 
 // Writes the weights as engine/strong/eval_weights.h.
 void WriteWeightsHeader(
