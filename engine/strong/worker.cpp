@@ -207,7 +207,22 @@ int StrongEngine::Worker::Quiesce(
             return standPat;
         alpha = std::max(alpha, standPat);
         best = standPat;
-        GenerateTacticalMoves(b, s, list);
+        if (qdepth == 0) {
+            // At the horizon, quiet checks that do not lose material are followed too: in a
+            // drop game a mate often starts with one.
+            MoveList all;
+            GenerateLegalMoves(b, s, *root_.rules, all);
+            const int king = b.king[SideIndex(-s)];
+            list.size = 0;
+            for (int i = 0; i < all.size; ++i) {
+                const SearchMove& m = all.moves[i];
+                if (!IsQuiet(b, m)
+                    || (king >= 0 && GivesCheck(b, s, m, king) && ExchangeAtLeast(b, s, m, 0)))
+                    list.Add(m);
+            }
+        } else {
+            GenerateTacticalMoves(b, s, list);
+        }
     }
     int earlier[2];
     EarlierMoves(ply, earlier);
@@ -218,7 +233,7 @@ int StrongEngine::Worker::Quiesce(
         if (!inCheck && !IsMateScore(alpha)) {
             // Neither a capture that cannot lift the score to alpha, nor one that loses the
             // exchange, is worth following.
-            if (list.scores[i] < 0)
+            if (list.scores[i] < 0 && !IsQuiet(b, m))
                 continue;
             if (m.promote == 0 && b.code[m.to] != 0) {
                 const int gained = CaptureGain(-b.code[m.to] * s) * CentipawnsPerUnit;

@@ -21,6 +21,10 @@ constexpr double Beta1 = 0.9, Beta2 = 0.999, Epsilon = 1e-14;
 // A piece's placement is pulled gently towards nothing, so that a square seen in few positions
 // does not get a wild value.
 constexpr double PlacementDecay = 1e-8;
+// A game's result says little about any one of its positions; a deeper search's score of the
+// position says much, with that search's own misjudgements. A position with a score learns the
+// two blended, this much of the result.
+constexpr double ResultShare = 0.5;
 
 double Sigmoid(double x) { return 1.0 / (1.0 + std::exp(-x)); }
 
@@ -32,11 +36,14 @@ double Evaluation(const TrainingPosition& p, const std::vector<double>& w)
     return e;
 }
 
-double MeanError(const std::vector<TrainingPosition>& positions, const std::vector<double>& w)
+// How far the evaluation's prediction is from the results of the games, or, on the way there,
+// from the targets it learns.
+double MeanError(const std::vector<TrainingPosition>& positions, const std::vector<double>& w,
+    bool ofResults = true)
 {
     double sum = 0;
     for (const TrainingPosition& p : positions) {
-        const double d = p.result - Sigmoid(ScoreScale * Evaluation(p, w));
+        const double d = (ofResults ? p.result : p.target) - Sigmoid(ScoreScale * Evaluation(p, w));
         sum += d * d;
     }
     return sum / double(positions.size());
@@ -55,14 +62,23 @@ std::vector<TrainingPosition> ReadTrainingPositions(std::istream& in, std::strin
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        const size_t space = line.find(' ');
+        std::istringstream fields(line);
+        std::string result, score;
+        fields >> result >> score;
+        // The search's score is optional: a board always has a '/'.
+        const bool scored = score.find('/') == std::string::npos;
+        const size_t sfenStart = line.find(' ', scored ? line.find(' ') + 1 : 0);
         SfenHeader header;
-        if (space == std::string::npos || !ReadSfen(line.substr(space + 1), header, error)) {
+        if (sfenStart == std::string::npos
+            || !ReadSfen(line.substr(sfenStart + 1), header, error)) {
             error = "line " + std::to_string(number) + ": " + (error.empty() ? "no SFEN" : error);
             return {};
         }
         TrainingPosition p;
-        p.result = std::stod(line.substr(0, space));
+        p.result = std::stod(result);
+        p.target = scored
+            ? ResultShare * p.result + (1 - ResultShare) * Sigmoid(ScoreScale * std::stod(score))
+            : p.result;
         std::map<int, int> counts;
         const GamePosition position = PositionOfPly(1, header.side, StandardRules);
         VisitEvalFeatures(
@@ -82,7 +98,8 @@ std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, i
     std::vector<double> w(EvalWeights, EvalWeights + Count);
     std::vector<double> m(w.size()), v(w.size()), gradient(w.size());
     const auto logError = [&](const std::string& when) {
-        log << when << ": mean squared error " << MeanError(positions, w);
+        log << when << ": mean squared error " << MeanError(positions, w, false)
+            << " from the targets, " << MeanError(positions, w) << " from the results";
         if (!heldOut.empty())
             log << ", held out " << MeanError(heldOut, w);
         log << '\n';
@@ -92,7 +109,7 @@ std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, i
         std::fill(gradient.begin(), gradient.end(), 0.0);
         for (const TrainingPosition& p : positions) {
             const double s = Sigmoid(ScoreScale * Evaluation(p, w));
-            const double g = -2 * (p.result - s) * s * (1 - s) * ScoreScale;
+            const double g = -2 * (p.target - s) * s * (1 - s) * ScoreScale;
             for (const auto& [feature, count] : p.features)
                 gradient[size_t(feature)] += g * count;
         }

@@ -6,13 +6,15 @@
 #include <vector>
 
 // A position of the training set: its features, each with its count for Sente (Gote's count
-// negatively), and the game's result for Sente.
+// negatively), the game's result for Sente, and what the fit learns for it.
 struct TrainingPosition {
     std::vector<std::pair<int, int>> features;
     double result;
+    double target;
 };
 
-// Reads "<result> <SFEN>" lines; error names the first line that cannot be read.
+// Reads "<result> [<search score>] <SFEN>" lines, Sente's result and the score in centipawns for
+// Sente; error names the first line that cannot be read.
 std::vector<TrainingPosition> ReadTrainingPositions(std::istream& in, std::string& error);
 
 // Fits the evaluation's weights, starting from the current ones, so that the logistic of the

@@ -24,7 +24,8 @@ constexpr int SkippedPlies = 4;
 
 double ResultForSente(int winner) { return winner == Sente ? 1 : winner == Gote ? 0 : 0.5; }
 
-// Plays one game and returns Sente's result; the quiet positions go to samples.
+// Plays one game and returns Sente's result; the quiet positions go to samples, each after the
+// search's score of it for Sente.
 // The game is played on ply 1, where the rules write it as SFEN.
 double PlayGame(StrongEngine& engine, int side, std::mt19937& random,
     const SelfPlaySettings& settings, std::vector<std::string>& samples)
@@ -57,7 +58,8 @@ double PlayGame(StrongEngine& engine, int side, std::mt19937& random,
             const SearchResult r = engine.Search(position, history, limits, SearchSettings {}, {});
             move = r.best;
             if (ply >= settings.randomPlies + SkippedPlies && !inCheck && IsQuiet(b, move))
-                samples.push_back(WriteSfen(1, SfenHeader { s, 1 }));
+                samples.push_back(
+                    std::to_string(r.score * s) + ' ' + WriteSfen(1, SfenHeader { s, 1 }));
             const int winner = r.score >= DecisiveScore ? s : r.score <= -DecisiveScore ? -s : 0;
             decisiveRun = winner != 0 && winner == decisiveFor ? decisiveRun + 1 : 1;
             decisiveFor = winner;
@@ -84,7 +86,7 @@ void WriteSelfPlayPositions(
         ReadSfen(openings[size_t(game) % openings.size()], header, error);
         std::vector<std::string> samples;
         const double result = PlayGame(engine, header.side, random, settings, samples);
-        for (const std::string& sfen : samples)
-            out << result << ' ' << sfen << '\n';
+        for (const std::string& sample : samples)
+            out << result << ' ' << sample << '\n';
     }
 }
