@@ -5,11 +5,11 @@
 #include <cstdint>
 
 // The evaluation's weights in centipawns, in the order of EvalFeature, fitted by tools/tune
-// to the results of games: self-play of the search with the weights before, at 20,000 nodes a move
-// (the first 12,804 and 12,721 positions of velmora-tune selfplay 5000 20000 21 and 22, written
-// before self-play recorded the search's score, so results only; the first 49,378 and 49,290 of
-// velmora-tune selfplay 6000 20000 23 and 24, each with its score), 400 epochs on all 124,193
-// positions (velmora-tune fit positions.txt 400 ...)
+// to the results and the search's scores of games: self-play of the search with the weights before,
+// at 20,000 nodes a move (the first 12,804 and 12,721 positions of velmora-tune selfplay 5000 20000
+// 21 and 22, written before self-play recorded the search's score, so results only; the first
+// 49,378 and 49,290 of velmora-tune selfplay 6000 20000 23 and 24, each with its score), 400 epochs
+// on all 124,193 positions (velmora-tune fit positions.txt 400 ...)
 // clang-format off
 inline constexpr int16_t EvalWeights[EvalFeature::Count] = {
     // BoardPiece: by type

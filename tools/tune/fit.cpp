@@ -150,7 +150,8 @@ void WriteWeightsHeader(
     out << "#pragma once\n\n#include \"eval_features.h\"\n\n#include <cstdint>\n\n"
         << "// The evaluation's weights in centipawns, in the order of EvalFeature, fitted by "
            "tools/tune\n"
-        << "// to the results of games: " << provenance << "\n// clang-format off\n"
+        << "// to the results and the search's scores of games: " << provenance
+        << "\n// clang-format off\n"
         << "inline constexpr int16_t EvalWeights[EvalFeature::Count] = {\n";
     for (const Section& s : sections) {
         out << "    // " << s.name << '\n';
