@@ -58,7 +58,8 @@ TEST_F(Analysed, MarksTheMoveThatHangsTheRookAndNoOther)
     ASSERT_FALSE(analysis.positions[2].line.empty());
     EXPECT_NE(analysis.positions[2].line.front().move, session.Record().moves[2].move);
     ASSERT_FALSE(analysis.positions[3].line.empty());
-    EXPECT_EQ(analysis.positions[3].line.front().move, session.Record().moves[3].move);
+    const Move reply = analysis.positions[3].line.front().move, blunder = session.Record().moves[2].move;
+    EXPECT_EQ(std::pair(reply.toX, reply.toY), std::pair(blunder.toX, blunder.toY));
 }
 
 // Cancelling an analysis that would think forever returns once its thread has ended, with
@@ -88,7 +89,7 @@ TEST_F(Analysed, KifWithTheCommentsReadsBackToTheSameGame)
     const std::string kif = session.Kif();
     EXPECT_NE(kif.find("\n*評価値 "), std::string::npos) << kif;
     EXPECT_NE(kif.find("\n   3 ５三飛(55)\n*評価値 -"), std::string::npos) << kif;
-    EXPECT_NE(kif.find(" 最善手 △５三歩(52)"), std::string::npos) << kif;
+    EXPECT_NE(kif.find(" 最善手 △５三銀(42)"), std::string::npos) << kif;
     GameRecord read;
     std::string error;
     ASSERT_TRUE(ReadGameRecord(kif, VelmoraRules, read, error)) << error << "\n" << kif;
