@@ -216,6 +216,16 @@ TEST(StrongSearch, MultiPvGivesDistinctMovesWithFallingScores)
     EXPECT_EQ(infos.back().lines.size(), 3u);
 }
 
+TEST(StrongSearch, SeesAMateByADroppedCheckJustPastItsHorizon)
+{
+    // The bishop may take a gold, but then G*5d mates: the king's only free square is 5d, which
+    // the pawn on 5c guards. At depth 1 only quiescence's quiet checks show it.
+    const GamePosition p = Read("3k1/5/p4/1S1g1/KR2B b Pg 1");
+    EXPECT_NE(Usi(SearchTo(p, 1).best, p.side), "1e2d");
+    const GamePosition taken = Read("3k1/5/p4/1S1B1/KR3 w GPg 2");
+    EXPECT_EQ(MatePliesOf(SearchTo(taken, 1).score), 1);
+}
+
 TEST(StrongSearch, ThreadsAgreeOnAClearMove)
 {
     // A rook hangs for nothing: every thread count takes it.

@@ -58,7 +58,8 @@ TEST_F(Analysed, MarksTheMoveThatHangsTheRookAndNoOther)
     ASSERT_FALSE(analysis.positions[2].line.empty());
     EXPECT_NE(analysis.positions[2].line.front().move, session.Record().moves[2].move);
     ASSERT_FALSE(analysis.positions[3].line.empty());
-    const Move reply = analysis.positions[3].line.front().move, blunder = session.Record().moves[2].move;
+    const Move reply = analysis.positions[3].line.front().move,
+               blunder = session.Record().moves[2].move;
     EXPECT_EQ(std::pair(reply.toX, reply.toY), std::pair(blunder.toX, blunder.toY));
 }
 
