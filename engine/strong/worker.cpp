@@ -210,16 +210,16 @@ int StrongEngine::Worker::Quiesce(
         if (qdepth == 0) {
             // At the horizon, quiet checks that do not lose material are followed too: in a
             // drop game a mate often starts with one.
-            MoveList all;
-            GenerateLegalMoves(b, s, *root_.rules, all);
+            GenerateLegalMoves(b, s, *root_.rules, list);
             const int king = b.king[SideIndex(-s)];
-            list.size = 0;
-            for (int i = 0; i < all.size; ++i) {
-                const SearchMove& m = all.moves[i];
+            int kept = 0;
+            for (int i = 0; i < list.size; ++i) {
+                const SearchMove& m = list.moves[i];
                 if (!IsQuiet(b, m)
                     || (king >= 0 && GivesCheck(b, s, m, king) && ExchangeAtLeast(b, s, m, 0)))
-                    list.Add(m);
+                    list.moves[kept++] = m;
             }
+            list.size = kept;
         } else {
             GenerateTacticalMoves(b, s, list);
         }
