@@ -61,9 +61,17 @@ bool GameAnalysis::Describes(const GameRecord& record) const
     return record.started && usiPosition == record.UsiPosition();
 }
 
+bool GameAnalysis::PlayedBest(size_t n) const
+{
+    const std::vector<RecordedMove>& best = positions[n - 1].line;
+    return n <= played.size() && !best.empty() && best.front().move == played[n - 1];
+}
+
 int GameAnalysis::Loss(size_t n) const
 {
     assert(n >= 1 && n < positions.size());
+    if (PlayedBest(n))
+        return 0;
     return MoverOf(n - 1) * (positions[n - 1].score - positions[n].score);
 }
 
@@ -100,6 +108,10 @@ void GameAnalyser::Start(const GameRecord& record, const RuleSet& rules, const S
     // a foul is reached as well; ply 1 is put back for the window.
     const PlySnapshot ply(1);
     jobs_.clear();
+    // Without a repetition rule the positions before one have no say in its result. Given them,
+    // the search before a move would score going back to one of them as even, the search after
+    // it the same position at its worth, and every move of a cycle would read as a blunder.
+    const bool historyCounts = rules.repetition != RepetitionRule::None;
     std::vector<PastPosition> history;
     const auto addJob = [&](int s) {
         jobs_.push_back(Job { PositionOfPly(1, s, rules), history });
@@ -107,12 +119,15 @@ void GameAnalyser::Start(const GameRecord& record, const RuleSet& rules, const S
     const int last = ReplayRecord(record, record.moves.size(), [&](size_t, int s) {
         addJob(s);
         const SearchBoard& board = jobs_.back().position.board;
-        history.push_back(PastPosition { HashOf(board, s), KingAttacked(board, s) });
+        if (historyCounts)
+            history.push_back(PastPosition { HashOf(board, s), KingAttacked(board, s) });
     });
     addJob(last);
     ply.Restore(1);
 
-    analysis_ = GameAnalysis { record.UsiPosition(), record.startSide, {} };
+    analysis_ = GameAnalysis { record.UsiPosition(), record.startSide, {}, {} };
+    for (const RecordedMove& m : record.moves)
+        analysis_.played.push_back(m.move);
     analysis_.positions.resize(jobs_.size());
     positionsDone_ = 0;
     search_.Start([this, limits](StrongEngine& engine) { Run(engine, limits); });

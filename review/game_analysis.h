@@ -36,12 +36,16 @@ struct GameAnalysis {
     std::string usiPosition; // the record analysed, as GameRecord::UsiPosition writes it
     int startSide = Sente;
     std::vector<PositionAnalysis> positions;
+    std::vector<Move> played; // the record's moves, move n at n - 1
 
     // The side to move in position i, 0 the start.
     int MoverOf(size_t i) const { return i % 2 == 0 ? startSide : -startSide; }
     // Whether this analysis belongs to the record as it stands.
     bool Describes(const GameRecord& record) const;
-    // What move n (1 the first) lost against the best, from its mover's side.
+    // Whether move n (1 the first) is the best move the analysis found before it.
+    bool PlayedBest(size_t n) const;
+    // What move n (1 the first) lost against the best, from its mover's side. The best move
+    // loses nothing, even where the search after it scores lower than the one before it did.
     int Loss(size_t n) const;
     bool IsBlunder(size_t n) const { return Loss(n) >= BlunderCentipawns; }
     // The evaluation as a KIF comment writes it, "+123", "-45" or "▲詰5" (Sente mates in 5).

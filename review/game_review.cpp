@@ -235,6 +235,8 @@ SearchMove SearchMoveOf(const Move& m)
 
 double ChanceLost(const GameAnalysis& analysis, size_t n)
 {
+    if (analysis.PlayedBest(n))
+        return 0;
     const int mover = analysis.MoverOf(n - 1);
     return WinningChance(mover * analysis.positions[n - 1].score)
         - WinningChance(mover * analysis.positions[n].score);

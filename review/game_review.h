@@ -65,6 +65,7 @@ struct GameReview {
 SearchMove SearchMoveOf(const Move& m);
 
 // The winning chance move n (1 the first) threw away, from its mover's side, on the -1..+1 scale.
+// The analysis' own best move threw none away.
 double ChanceLost(const GameAnalysis& analysis, size_t n);
 
 // Reviews a record from its analysis (which must describe it) under the rules it was read with.

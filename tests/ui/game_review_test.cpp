@@ -148,6 +148,36 @@ TEST(Review, LeavesPly1AsItWas)
     EXPECT_TRUE(PlySnapshot(1) == ply);
 }
 
+// The analysis' own best move throws nothing away, even where the search after it scores lower
+// than the search before it did: that is the search's horizon, not the mover's fault.
+TEST(Review, TheBestMoveLosesNothing)
+{
+    const GameRecord best = Read("position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 1d1c");
+    const GameRecord other = Read("position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 2e2d");
+    GameAnalysis analysis;
+    analysis.positions
+        = { PositionAnalysis { 0, { best.moves[0] } }, PositionAnalysis { -500, {} } };
+    analysis.played = { best.moves[0].move };
+    EXPECT_EQ(ChanceLost(analysis, 1), 0.0);
+    EXPECT_EQ(analysis.Loss(1), 0);
+    analysis.played = { other.moves[0].move };
+    EXPECT_EQ(Judge(ChanceLost(analysis, 1)), Blunder);
+    EXPECT_EQ(analysis.Loss(1), 500);
+}
+
+// Velmora's game has no repetition rule, so going round a cycle gives nothing away: here Gote
+// could win with 1b3d each time round, and still can after each move of the cycle.
+TEST(Review, GoingRoundACycleInVelmorasGameIsNoBlunder)
+{
+    const GameRecord record = Read("position sfen 1kbbr/1g1s1/2P2/2GSP/2R1K b - 1 moves 3e5e 2a1b "
+                                   "5e3e 1b2a 3e5e 2a1b 5e3e 1b2a");
+    const GameReview review
+        = ReviewGame(record, AnalyseRecord(record, VelmoraRules, TestLimits), VelmoraRules);
+    for (const ReviewedMove& m : review.judged)
+        EXPECT_NE(m.judgement, Blunder)
+            << "move " << m.number << " " << m.move << " lost " << m.loss;
+}
+
 // The window translates the review through a hook, each template whole, so that a language may
 // put its places in another order; without the hook the texts are English.
 TEST(Review, TextsComeThroughTheTranslationWithTheirPlacesFilled)
