@@ -63,8 +63,10 @@ bool GameAnalysis::Describes(const GameRecord& record) const
 
 bool GameAnalysis::PlayedBest(size_t n) const
 {
+    if (n == 0 || n > played.size() || n > positions.size())
+        return false;
     const std::vector<RecordedMove>& best = positions[n - 1].line;
-    return n <= played.size() && !best.empty() && best.front().move == played[n - 1];
+    return !best.empty() && best.front().move == played[n - 1];
 }
 
 int GameAnalysis::Loss(size_t n) const
