@@ -39,8 +39,19 @@ enum Threat : int { Undefended, ByLesserPiece, ThreatKinds };
 inline constexpr int Threatened = KingShelter + MaxShelter + 1;
 // The squares the side attacks, its control of the board.
 inline constexpr int Control = Threatened + ThreatKinds * 2 * (PieceTypeCount + 1);
+// Checks the side could give by a drop on a square the enemy cannot take it on, or can take it
+// on only with its king where the side defends it: [count][the side to move's, the other's].
+// With pieces in hand, a king open to such drops is close to a mating net.
+inline constexpr int MaxSafeChecks = 6;
+inline constexpr int SafeDropChecks = Control + SquareCount + 1;
+// The squares the side's king can step to, [count][the side to move's, the other's].
+inline constexpr int MaxEscapes = 8;
+inline constexpr int KingEscapes = SafeDropChecks + (MaxSafeChecks + 1) * 2;
+// The squares each piece reaches that its own side does not hold: [type][count].
+inline constexpr int MaxMobility = 12;
+inline constexpr int Mobility = KingEscapes + (MaxEscapes + 1) * 2;
 // The side to move.
-inline constexpr int Tempo = Control + SquareCount + 1;
+inline constexpr int Tempo = Mobility + (PieceTypeCount + 1) * (MaxMobility + 1);
 inline constexpr int Count = Tempo + 1;
 
 // The square as side s sees it: Gote's view turns the board round.
@@ -72,12 +83,17 @@ struct SideAttacks {
     Bitboard cheaperThan[ValueClassCount] = {};
 };
 
-inline SideAttacks AttacksOf(const SearchBoard& b, int s, Bitboard occupied)
+// onPiece(type, squares) hears of every piece of the side with the squares it attacks.
+template <typename OnPiece>
+SideAttacks AttacksOf(const SearchBoard& b, int s, Bitboard occupied, OnPiece&& onPiece)
 {
     Bitboard byClass[ValueClassCount] = {};
     for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
         const int from = PopLowest(pieces);
-        byClass[ValueClass[b.code[from] * s]] |= PieceAttacks(b.code[from], from, occupied);
+        const int type = b.code[from] * s;
+        const Bitboard reach = PieceAttacks(b.code[from], from, occupied);
+        byClass[ValueClass[type]] |= reach;
+        onPiece(type, reach);
     }
     SideAttacks a;
     for (int c = 0; c < ValueClassCount; ++c) {
@@ -99,6 +115,35 @@ inline int ThreatTo(int type, int square, const SideAttacks& own, const SideAtta
     return (enemy.cheaperThan[ValueClass[type]] & bit) != 0 ? ByLesserPiece : ThreatKinds;
 }
 
+// The squares where side s, dropping a piece it holds, checks the enemy king and keeps the piece:
+// the enemy's pieces other than its king do not attack the square, and the king does not or the
+// side defends it.
+inline Bitboard SafeDropChecksOf(const SearchBoard& b, int s, Bitboard occupied,
+    const SideAttacks& own, const SideAttacks& enemy)
+{
+    const int king = b.king[SideIndex(-s)];
+    const uint8_t* hand = b.hand[SideIndex(s)];
+    if (king < 0)
+        return 0;
+    Bitboard checks = 0;
+    for (int type = Pawn; type <= HandTypeCount; ++type)
+        if (hand[type] != 0) // a piece of side s checks from where the enemy's one would reach
+            checks |= PieceAttacks(-type * s, king, occupied) & DropTargets(b, s, type);
+    return checks & ~enemy.cheaperThan[ValueClass[King]] & (~enemy.all | own.all);
+}
+
+// The squares beside side s's king that it can step to.
+inline Bitboard EscapesOf(const SearchBoard& b, int s, const SideAttacks& enemy)
+{
+    const int king = b.king[SideIndex(s)];
+    return king < 0 ? 0 : Attacks.step[0][King][king] & ~b.side[SideIndex(s)] & ~enemy.all;
+}
+
+inline int Mobile(const SearchBoard& b, int s, Bitboard reach)
+{
+    return std::min(std::popcount(reach & ~b.side[SideIndex(s)]), MaxMobility);
+}
+
 constexpr int ThreatenedFeature(int threat, bool toMove, int type)
 {
     return Threatened + (threat * 2 + (toMove ? 0 : 1)) * (PieceTypeCount + 1) + type;
@@ -112,7 +157,11 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
 {
     using namespace EvalFeature;
     const Bitboard occupied = Occupied(b);
-    const SideAttacks attacks[2] = { AttacksOf(b, Sente, occupied), AttacksOf(b, Gote, occupied) };
+    SideAttacks attacks[2];
+    for (const int side : { Sente, Gote })
+        attacks[SideIndex(side)] = AttacksOf(b, side, occupied, [&](int type, Bitboard reach) {
+            add(Mobility + type * (MaxMobility + 1) + Mobile(b, side, reach), side);
+        });
     for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);
         const int code = b.code[square], owner = SideOf(code), type = code * owner;
@@ -151,6 +200,12 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
             add(KingShelter + std::min(std::popcount(beside), MaxShelter), side);
         }
         add(Control + std::popcount(reach), side);
+        const int toMove = side == s ? 0 : 1;
+        const SideAttacks &own = attacks[SideIndex(side)], &enemy = attacks[SideIndex(-side)];
+        const int checks = std::popcount(SafeDropChecksOf(b, side, occupied, own, enemy));
+        add(SafeDropChecks + std::min(checks, MaxSafeChecks) * 2 + toMove, side);
+        if (ownKing >= 0)
+            add(KingEscapes + std::popcount(EscapesOf(b, side, enemy)) * 2 + toMove, side);
     }
     add(Tempo, s);
 }

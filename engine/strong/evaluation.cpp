@@ -22,6 +22,9 @@ struct EvalTables {
     int32_t shelter[MaxShelter + 1];
     int32_t threatened[ThreatKinds][2][PieceTypeCount + 1]; // [threat][to move, other][type]
     int32_t control[SquareCount + 1];
+    int32_t safeChecks[MaxSafeChecks + 1][2]; // [count][to move, other]
+    int32_t escapes[MaxEscapes + 1][2]; // [count][to move, other]
+    int32_t mobility[PieceTypeCount + 1][MaxMobility + 1];
 };
 
 constexpr EvalTables BuildEvalTables()
@@ -42,6 +45,8 @@ constexpr EvalTables BuildEvalTables()
             for (const bool toMove : { true, false })
                 t.threatened[threat][toMove ? 0 : 1][type]
                     = EvalWeights[ThreatenedFeature(threat, toMove, type)];
+        for (int n = 0; n <= MaxMobility; ++n)
+            t.mobility[type][n] = EvalWeights[Mobility + type * (MaxMobility + 1) + n];
     }
     for (int type = Pawn; type <= HandTypeCount; ++type)
         for (int count = 1; count <= MaxOfAKind; ++count)
@@ -55,6 +60,12 @@ constexpr EvalTables BuildEvalTables()
         t.shelter[n] = EvalWeights[KingShelter + n];
     for (int n = 0; n <= SquareCount; ++n)
         t.control[n] = EvalWeights[Control + n];
+    for (int toMove = 0; toMove < 2; ++toMove) {
+        for (int n = 0; n <= MaxSafeChecks; ++n)
+            t.safeChecks[n][toMove] = EvalWeights[SafeDropChecks + n * 2 + toMove];
+        for (int n = 0; n <= MaxEscapes; ++n)
+            t.escapes[n][toMove] = EvalWeights[KingEscapes + n * 2 + toMove];
+    }
     return t;
 }
 
@@ -79,9 +90,12 @@ int32_t PieceTerms(
 }
 
 // The king terms of side s, its control of the board and its hand's weight in the attack: its
-// pressure on the enemy king, the shelter of its own.
-int32_t SideTerms(const SearchBoard& b, int s, Bitboard reach)
+// pressure on the enemy king and the checks it can drop there, the shelter of its own and where
+// it can step.
+int32_t SideTerms(const SearchBoard& b, int s, bool toMove, Bitboard occupied,
+    const SideAttacks& own, const SideAttacks& enemy)
 {
+    const Bitboard reach = own.all;
     const uint8_t* hand = b.hand[SideIndex(s)];
     int held = 0;
     for (int type = Pawn; type <= HandTypeCount; ++type)
@@ -96,8 +110,10 @@ int32_t SideTerms(const SearchBoard& b, int s, Bitboard reach)
     if (ownKing >= 0) {
         const Bitboard beside = Attacks.near[ownKing] & ~Bit(ownKing) & b.side[SideIndex(s)];
         score += Tables.shelter[std::min(std::popcount(beside), MaxShelter)];
+        score += Tables.escapes[std::popcount(EscapesOf(b, s, enemy))][toMove ? 0 : 1];
     }
-    return score;
+    const int checks = std::popcount(SafeDropChecksOf(b, s, occupied, own, enemy));
+    return score + Tables.safeChecks[std::min(checks, MaxSafeChecks)][toMove ? 0 : 1];
 }
 
 } // namespace
@@ -105,8 +121,12 @@ int32_t SideTerms(const SearchBoard& b, int s, Bitboard reach)
 int32_t Evaluate(const SearchBoard& b, int s)
 {
     const Bitboard occupied = Occupied(b);
-    const SideAttacks attacks[2] = { AttacksOf(b, Sente, occupied), AttacksOf(b, Gote, occupied) };
     int32_t score = 0;
+    SideAttacks attacks[2];
+    for (const int side : { Sente, Gote })
+        attacks[SideIndex(side)] = AttacksOf(b, side, occupied, [&](int type, Bitboard reach) {
+            score += side * Tables.mobility[type][Mobile(b, side, reach)];
+        });
     for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);
         const int code = b.code[square], owner = SideOf(code);
@@ -115,7 +135,8 @@ int32_t Evaluate(const SearchBoard& b, int s)
     }
     for (int type = Pawn; type <= HandTypeCount; ++type)
         score += Tables.hand[type][b.hand[0][type]] - Tables.hand[type][b.hand[1][type]];
-    score += SideTerms(b, Sente, attacks[0].all) - SideTerms(b, Gote, attacks[1].all);
+    score += SideTerms(b, Sente, s == Sente, occupied, attacks[0], attacks[1])
+        - SideTerms(b, Gote, s == Gote, occupied, attacks[1], attacks[0]);
     score += EvalWeights[Tempo] * s;
     return score * s;
 }

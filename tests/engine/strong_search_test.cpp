@@ -97,6 +97,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreatFeatures, testing::Values(
     CaseName);
 // clang-format on
 
+struct KingSafetyCase {
+    const char* name;
+    const char* sfen;
+    int senteDropChecks; // safe checks Sente could drop on Gote's king
+    int goteEscapes; // squares Gote's king can step to
+};
+
+void PrintTo(const KingSafetyCase& c, std::ostream* os) { *os << c.name << " " << c.sfen; }
+
+class KingSafetyFeatures : public testing::TestWithParam<KingSafetyCase> { };
+
+TEST_P(KingSafetyFeatures, CountTheDropChecksAndTheEscapes)
+{
+    using namespace EvalFeature;
+    const GamePosition p = Read(GetParam().sfen);
+    std::set<std::pair<int, int>> seen;
+    VisitEvalFeatures(p.board, p.side, [&](int feature, int sign) {
+        if (feature >= SafeDropChecks && feature < Mobility)
+            seen.emplace(feature, sign);
+    });
+    // Sente has the move in every case: its features are the mover's, Gote's the other's.
+    EXPECT_TRUE(seen.contains({ SafeDropChecks + GetParam().senteDropChecks * 2, Sente }));
+    EXPECT_TRUE(seen.contains({ KingEscapes + GetParam().goteEscapes * 2 + 1, Gote }));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, KingSafetyFeatures, testing::Values(
+    KingSafetyCase { "GoldChecksOnlyBesideTheKing", "k4/5/5/5/4K b G 1", 0, 3 },
+    KingSafetyCase { "GoldChecksDefendedByTheSilver", "k4/5/1S3/5/4K b G 1", 2, 1 },
+    KingSafetyCase { "BishopChecksFromAfar", "k4/5/5/5/4K b B 1", 2, 3 },
+    KingSafetyCase { "BishopLineBlockedAndGuarded", "k4/1s3/5/5/4K b B 1", 0, 2 },
+    KingSafetyCase { "NoPawnDropOnAFileWithAPawn", "k4/5/5/P4/4K b P 1", 0, 3 },
+    KingSafetyCase { "EscapesCoveredByTheSilver", "1k3/5/2S2/5/4K b - 1", 0, 3 }),
+    CaseName);
+// clang-format on
+
 // Mates by checks, with the length a shortest mate has, under the rules they are set in.
 struct MateCase {
     const char* name;

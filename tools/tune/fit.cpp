@@ -18,8 +18,8 @@ constexpr double ScoreScale = EvalScoreSlope;
 constexpr double LearningRate = 1.0;
 // The gradients of rare features are tiny: the epsilon must not swamp them.
 constexpr double Beta1 = 0.9, Beta2 = 0.999, Epsilon = 1e-14;
-// A piece's placement is pulled gently towards nothing, so that a square seen in few positions
-// does not get a wild value.
+// A piece's placement and mobility are pulled gently towards nothing, so that a square or a count
+// seen in few positions does not get a wild value.
 constexpr double PlacementDecay = 1e-8;
 // A game's result says little about any one of its positions; a deeper search's score of the
 // position says much, with that search's own misjudgements. A position with a score learns the
@@ -115,7 +115,8 @@ std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, i
         }
         for (size_t i = 0; i < w.size(); ++i) {
             double g = gradient[i] / double(positions.size());
-            if (int(i) >= Placement && int(i) < KingPressure)
+            if ((int(i) >= Placement && int(i) < KingPressure)
+                || (int(i) >= Mobility && int(i) < Tempo))
                 g += PlacementDecay * w[i];
             m[i] = Beta1 * m[i] + (1 - Beta1) * g;
             v[i] = Beta2 * v[i] + (1 - Beta2) * g * g;
@@ -145,6 +146,12 @@ void WriteWeightsHeader(
         { "Threatened: [threat][to move, other][type]", Threatened,
             ThreatKinds * 2 * (PieceTypeCount + 1), PieceTypeCount + 1 },
         { "Control: squares attacked", Control, SquareCount + 1, SquareCount + 1 },
+        { "SafeDropChecks: [count][to move, other]", SafeDropChecks, (MaxSafeChecks + 1) * 2,
+            (MaxSafeChecks + 1) * 2 },
+        { "KingEscapes: [count][to move, other]", KingEscapes, (MaxEscapes + 1) * 2,
+            (MaxEscapes + 1) * 2 },
+        { "Mobility: [type][squares]", Mobility, (PieceTypeCount + 1) * (MaxMobility + 1),
+            MaxMobility + 1 },
         { "Tempo", Tempo, 1, 1 },
     };
     out << "#pragma once\n\n#include \"eval_features.h\"\n\n#include <cstdint>\n\n"
