@@ -139,7 +139,9 @@ inline Bitboard EscapesOf(const SearchBoard& b, int s, const SideAttacks& enemy)
     return king < 0 ? 0 : Attacks.step[0][King][king] & ~b.side[SideIndex(s)] & ~enemy.all;
 }
 
-inline int Mobile(const SearchBoard& b, int s, Bitboard reach)
+// How many of the squares a piece of side s reaches its side does not hold, counted up to the most
+// a piece can reach.
+inline int MobilityOf(const SearchBoard& b, int s, Bitboard reach)
 {
     return std::min(std::popcount(reach & ~b.side[SideIndex(s)]), MaxMobility);
 }
@@ -160,7 +162,7 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
     SideAttacks attacks[2];
     for (const int side : { Sente, Gote })
         attacks[SideIndex(side)] = AttacksOf(b, side, occupied, [&](int type, Bitboard reach) {
-            add(Mobility + type * (MaxMobility + 1) + Mobile(b, side, reach), side);
+            add(Mobility + type * (MaxMobility + 1) + MobilityOf(b, side, reach), side);
         });
     for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);

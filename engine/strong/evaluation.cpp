@@ -125,7 +125,7 @@ int32_t Evaluate(const SearchBoard& b, int s)
     SideAttacks attacks[2];
     for (const int side : { Sente, Gote })
         attacks[SideIndex(side)] = AttacksOf(b, side, occupied, [&](int type, Bitboard reach) {
-            score += side * Tables.mobility[type][Mobile(b, side, reach)];
+            score += side * Tables.mobility[type][MobilityOf(b, side, reach)];
         });
     for (Bitboard pieces = occupied; pieces != 0;) {
         const int square = PopLowest(pieces);
