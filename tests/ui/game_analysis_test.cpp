@@ -90,7 +90,7 @@ TEST_F(Analysed, KifWithTheCommentsReadsBackToTheSameGame)
     const std::string kif = session.Kif();
     EXPECT_NE(kif.find("\n*評価値 "), std::string::npos) << kif;
     EXPECT_NE(kif.find("\n   3 ５三飛(55)\n*評価値 -"), std::string::npos) << kif;
-    EXPECT_NE(kif.find(" 最善手 △５三銀(42)"), std::string::npos) << kif;
+    EXPECT_NE(kif.find(" 最善手 △５三歩(52)"), std::string::npos) << kif;
     GameRecord read;
     std::string error;
     ASSERT_TRUE(ReadGameRecord(kif, VelmoraRules, read, error)) << error << "\n" << kif;

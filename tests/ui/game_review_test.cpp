@@ -58,7 +58,7 @@ struct PlantedCase {
 // clang-format off
 const PlantedCase PlantedCases[] = {
     { "HangingRook", "position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 3e2d 3a4b 5e5c 5b5c 4e2c",
-        3, Blunder, Reason::LeftHanging, "5e5c left the rook on 5c to be taken: 4b5c wins it" },
+        3, Blunder, Reason::LeftHanging, "5e5c left the rook on 5c to be taken: 5b5c wins it" },
     { "MissedMateIn3", "position sfen 4k/2B2/5/5/K4 b RGrbg2s2p 1 moves 5e4e",
         1, Blunder, Reason::MissedMate, "5e4e missed a mate in 3: R*2a 1a1b G*2c" },
     { "AllowedMateIn3", "position sfen 4k/4p/5/K1b2/4G b RSrg 1 moves 5d5e",
@@ -69,7 +69,7 @@ const PlantedCase PlantedCases[] = {
     { "SilverForksTheRooks", "position sfen kgb2/p4/5/1RKR1/5 b sp 1 moves 3d3e",
         1, Blunder, Reason::LosesPiece, "3d3e loses a rook within three moves: S*3c 2d2c 3c4d" },
     { "RookNotTaken", "position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 3e2d 3a4b 5e5c 4a3b",
-        4, Blunder, Reason::MissedCapture, "4a3b let the rook on 5c go: 4b5c wins it" },
+        4, Blunder, Reason::MissedCapture, "4a3b let the rook on 5c go: 5b5c wins it" },
     // The analysis' own line stops after R*4e; the review carries it on to the mate.
     { "AllowedMateIn5", "position sfen 3gk/5/5/K1b2/4G b RSr 1 moves 5d5e",
         1, Blunder, Reason::AllowedMate, "5d5e allowed a mate in 5: R*4e 5e5d 4e4c+ 5d5e 4c4e" },

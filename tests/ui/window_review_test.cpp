@@ -73,14 +73,14 @@ struct LanguageCase {
 // clang-format off
 const LanguageCase LanguageCases[] = {
     { "English", "C", "blunders", "Sente's worst moments:",
-        "Move 3, blunder: 5e5c left the rook on 5c to be taken: 4b5c wins it.",
+        "Move 3, blunder: 5e5c left the rook on 5c to be taken: 5b5c wins it.",
         "Learn from &Sente's mistakes" },
     { "Japanese", "ja_JP", "大悪手", "先手の悪かった場面:",
-        "3手目、大悪手: 5e5cは5cの飛車を取られるままにした: 4b5cで取られる。",
+        "3手目、大悪手: 5e5cは5cの飛車を取られるままにした: 5b5cで取られる。",
         "先手の悪手から学ぶ(&S)" },
     // No translation: English.
     { "GermanFallsBackToEnglish", "de_DE", "blunders", "Sente's worst moments:",
-        "Move 3, blunder: 5e5c left the rook on 5c to be taken: 4b5c wins it.",
+        "Move 3, blunder: 5e5c left the rook on 5c to be taken: 5b5c wins it.",
         "Learn from &Sente's mistakes" },
 };
 // clang-format on
