@@ -132,11 +132,10 @@ inline Bitboard SafeDropChecksOf(const SearchBoard& b, int s, Bitboard occupied,
     return checks & ~enemy.cheaperThan[ValueClass[King]] & (~enemy.all | own.all);
 }
 
-// The squares beside side s's king that it can step to.
+// The squares beside side s's king, which is on the board, that it can step to.
 inline Bitboard EscapesOf(const SearchBoard& b, int s, const SideAttacks& enemy)
 {
-    const int king = b.king[SideIndex(s)];
-    return king < 0 ? 0 : Attacks.step[0][King][king] & ~b.side[SideIndex(s)] & ~enemy.all;
+    return Attacks.step[0][King][b.king[SideIndex(s)]] & ~b.side[SideIndex(s)] & ~enemy.all;
 }
 
 // How many of the squares a piece of side s reaches its side does not hold, counted up to the most
