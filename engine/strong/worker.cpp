@@ -3,6 +3,7 @@
 #include "evaluation.h"
 
 #include "engine/board/hash.h"
+#include "engine/mate/mate_in_one.h"
 #include "engine/mate/root_mate.h"
 #include "rules/repetition.h"
 #include "rules/rule_tables.h"
@@ -301,7 +302,11 @@ int StrongEngine::Worker::Search(
             || (entry.bound == Bound::Upper && tableScore <= alpha)))
         return tableScore;
 
-    // Step 3. The static evaluation, and cutting hopeless or overwhelming positions short.
+    // Step 3. A mate in one, which drops make common, ends the node before any move is tried.
+    if (!rootNode && !inCheck && excluded == 0 && MatesInOne(b, s, *root_.rules))
+        return MateValue - ply - 1;
+
+    // Step 4. The static evaluation, and cutting hopeless or overwhelming positions short.
     int eval = 0;
     if (!inCheck) {
         eval = hit && entry.eval != 0 ? entry.eval : Evaluation(b, s, frame.key);
@@ -339,7 +344,7 @@ int StrongEngine::Worker::Search(
     }
     frame.nullMove = false;
 
-    // Step 4. Without a move from the table, a PV or cut node is searched one ply less.
+    // Step 5. Without a move from the table, a PV or cut node is searched one ply less.
     if (!rootNode && tableMove == 0 && depth >= 4 && (pvNode || cutNode))
         --depth;
 
@@ -359,7 +364,7 @@ int StrongEngine::Worker::Search(
         ScoreMoves(b, s, list, tableMove, frame.killers, history_, continuation_, earlier);
     }
 
-    // Step 5. The moves.
+    // Step 6. The moves.
     const int enemyKing = b.king[SideIndex(-s)];
     const int originalAlpha = alpha;
     int best = -Infinite;
@@ -475,7 +480,7 @@ int StrongEngine::Worker::Search(
     if (excluded != 0 && best == -Infinite)
         return alpha; // the left-out move was the only one
 
-    // Step 6. What was learnt goes to the table.
+    // Step 7. What was learnt goes to the table.
     const Bound bound = best >= beta ? Bound::Lower
         : best > originalAlpha       ? Bound::Exact
                                      : Bound::Upper;
