@@ -25,11 +25,13 @@ source tests/ui/xvfb_display.sh
 
 # The settings of tests/usi/xboard_match.sh: XBoard's own 5 x 5 start is not minishogi's (its
 # "w" moves first, its files a to e are USI files 5 to 1); gnuminishogi speaks protocol 1 only
-# and plays the wrong side without colors=0. Pondering is on, as XBoard has it by default.
+# and plays the wrong side without colors=0. Pondering is on, as XBoard has it by default, and
+# uci2wb is paced so that it keeps each of XBoard's commands (paced_uci2wb.py).
 echo 'rbsgk/4p/5/P4/KGSBR[-] w 0 1' >"$work/start.fen"
 xboard -variant shogi -boardWidth 5 -boardHeight 5 -holdingsSize 5 \
     -pieceToCharTable 'P.BR.S...G.+.++.+Kp.br.s...g.+.++.+k' -lpf "$work/start.fen" \
-    -fcp "uci2wb debug -var 5x5+5_shogi -s $engine" -fd "$work" -firstOptions "$options" \
+    -fcp "python3 $PWD/tests/usi/paced_uci2wb.py debug -var 5x5+5_shogi -s $engine" -fd "$work" \
+    -firstOptions "$options" \
     -scp gnuminishogi -sd "$work" -secondProtocolVersion 1 -secondAlphaRank true \
     -secondFeatures "sigint=0 colors=0" -mps 40 -tc "${TC:-1}" ${depth:+-depth "$depth"} \
     -ponder \

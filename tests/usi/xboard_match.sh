@@ -16,6 +16,8 @@ source "$here/../ui/xvfb_display.sh"
 # XBoard's own 5 x 5 start is not minishogi's; its "w" is the side that moves first, and its
 # files a to e are USI files 5 to 1.
 echo 'rbsgk/4p/5/P4/KGSBR[-] w 0 1' >"$work/start.fen"
+# uci2wb, paced so that its command queue keeps each of XBoard's commands (paced_uci2wb.py).
+adapter="python3 $here/paced_uci2wb.py debug -var 5x5+5_shogi"
 case $opponent in
 # gnuminishogi speaks protocol 1 only, plays the wrong side without colors=0 and needs a time
 # control with a number of moves; searching 4 plies deep it moves at once and keeps its clock.
@@ -27,14 +29,14 @@ gnuminishogi)
 # Fairy-Stockfish's own XBoard mode does not know XBoard's 5 x 5 shogi: it plays as a USI engine
 # behind a second uci2wb, through a wrapper that chooses minishogi (fairy_usi.py).
 fairy-stockfish)
-    second=(-scp "uci2wb debug -var 5x5+5_shogi -s $here/fairy_usi.py")
+    second=(-scp "$adapter -s $here/fairy_usi.py")
     clock=(-tc 0:10 -inc 1)
     ;;
 *) fail "unknown opponent $opponent" ;;
 esac
 xboard -variant shogi -boardWidth 5 -boardHeight 5 -holdingsSize 5 \
     -pieceToCharTable 'P.BR.S...G.+.++.+Kp.br.s...g.+.++.+k' -lpf "$work/start.fen" \
-    -fcp "uci2wb debug -var 5x5+5_shogi -s $engine" -fd "$work" "${second[@]}" -sd "$work" \
+    -fcp "$adapter -s $engine" -fd "$work" "${second[@]}" -sd "$work" \
     "${clock[@]}" -ponder \
     -mg "$games" -matchPause 500 -autoCallFlag true -popupExitMessage false \
     -saveSettingsOnExit false -settingsFile "$work/xboard.settings" \
