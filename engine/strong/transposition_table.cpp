@@ -1,7 +1,8 @@
 #include "transposition_table.h"
 
+#include <algorithm>
 #include <bit>
-#include <new>
+#include <cstdint>
 
 TranspositionTable::TranspositionTable(size_t megabytes)
     : mask_(std::bit_floor(std::max<size_t>(megabytes * 1024 * 1024 / sizeof(Slot) / Ways, 1)) - 1)
@@ -13,11 +14,10 @@ void TranspositionTable::Clear()
 {
     // Fresh zeroed memory rather than a loop over the old: no search runs now, and the pages
     // are cleared by the system only as a search first touches them.
-    slots_.reset();
-    Slot* fresh = static_cast<Slot*>(std::calloc((mask_ + 1) * Ways, sizeof(Slot)));
-    if (fresh == nullptr)
-        throw std::bad_alloc();
-    slots_.reset(fresh);
+    memory_.reset();
+    slots_ = nullptr;
+    memory_ = AllocateTableMemory((mask_ + 1) * Ways * sizeof(Slot));
+    slots_ = static_cast<Slot*>(memory_.get());
     generation_ = 0;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "table_memory.h"
+
 #include "engine/board/search_board.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 // What a search knows of a position it has seen: its best move, its score and how deep that score
 // looked. Threads share one table without locks: an entry stores its key exclusive-or its data,
@@ -46,6 +46,9 @@ public:
     void NextSearch() { generation_ = uint8_t(generation_ + 1); }
 
     bool Probe(uint64_t key, TableEntry& entry) const;
+    // Starts bringing the key's bucket into the cache, so that the probe that follows a move
+    // does not wait for memory.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(Bucket(key)); }
     void Store(uint64_t key, const TableEntry& entry);
 
     // Per mille of the entries written by the current search, from a sample.
@@ -53,14 +56,10 @@ public:
 
 private:
     // Plain words read and written through std::atomic_ref, so that the table can come zeroed
-    // from calloc: the system hands out zero pages as they are first touched, and an engine
-    // program that only counts perft or answers usi never pays for clearing 64 MB.
+    // from the system.
     struct Slot {
         uint64_t check; // the key exclusive-or data
         uint64_t data;
-    };
-    struct FreeSlots {
-        void operator()(Slot* table) const { std::free(table); }
     };
     static constexpr int Ways = 4;
 
@@ -78,6 +77,7 @@ private:
     }
 
     size_t mask_;
-    std::unique_ptr<Slot[], FreeSlots> slots_;
+    TableMemory memory_;
+    Slot* slots_ = nullptr;
     uint8_t generation_ = 0;
 };

@@ -138,6 +138,7 @@ void StrongEngine::Worker::CheckLimits()
 void StrongEngine::Worker::EnterChild(
     int ply, const SearchBoard& child, int childSide, uint64_t key)
 {
+    shared_->table->Prefetch(key);
     Frame& f = frames_[ply + 1];
     f.key = key;
     f.inCheck = KingAttacked(child, childSide);

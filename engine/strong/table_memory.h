@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+// Zeroed memory for the transposition table. The system clears its pages only as a search
+// first touches them, so an engine program that only counts perft or answers usi never pays for
+// clearing the table. Where the system offers them, the pages are large: a probe lands anywhere
+// in the table, and with small pages nearly every probe also misses the address cache.
+struct TableMemoryRelease {
+    size_t bytes = 0;
+    void operator()(void* memory) const;
+};
+
+using TableMemory = std::unique_ptr<void, TableMemoryRelease>;
+
+// Throws std::bad_alloc when the memory cannot be had.
+TableMemory AllocateTableMemory(size_t bytes);
