@@ -14,10 +14,8 @@ void TranspositionTable::Clear()
 {
     // Fresh zeroed memory rather than a loop over the old: no search runs now, and the pages
     // are cleared by the system only as a search first touches them.
-    memory_.reset();
-    slots_ = nullptr;
+    memory_.reset(); // the old table goes first, so that two are never held at once
     memory_ = AllocateTableMemory((mask_ + 1) * Ways * sizeof(Slot));
-    slots_ = static_cast<Slot*>(memory_.get());
     generation_ = 0;
 }
 
@@ -81,7 +79,7 @@ int TranspositionTable::Hashfull() const
     int used = 0;
     const size_t slots = std::min<size_t>(Sample, (mask_ + 1) * Ways);
     for (size_t i = 0; i < slots; ++i) {
-        const uint64_t data = Load(slots_[i].data);
+        const uint64_t data = Load(Slots()[i].data);
         used += data != 0 && GenerationOf(data) == (generation_ & 0x3f);
     }
     return int(used * 1000 / slots);

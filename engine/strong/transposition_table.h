@@ -66,7 +66,8 @@ private:
     static uint64_t Encode(const TableEntry& e, uint8_t generation);
     static TableEntry Decode(uint64_t data);
     static uint8_t GenerationOf(uint64_t data) { return uint8_t(data >> 56); }
-    Slot* Bucket(uint64_t key) const { return &slots_[(key & mask_) * Ways]; }
+    Slot* Slots() const { return static_cast<Slot*>(memory_.get()); }
+    Slot* Bucket(uint64_t key) const { return &Slots()[(key & mask_) * Ways]; }
     static uint64_t Load(uint64_t& word)
     {
         return std::atomic_ref<uint64_t>(word).load(std::memory_order_relaxed);
@@ -78,6 +79,5 @@ private:
 
     size_t mask_;
     TableMemory memory_;
-    Slot* slots_ = nullptr;
     uint8_t generation_ = 0;
 };
