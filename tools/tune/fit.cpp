@@ -101,7 +101,8 @@ std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, i
         log << when << ": mean squared error " << MeanError(positions, w, false)
             << " from the targets, " << MeanError(positions, w) << " from the results";
         if (!heldOut.empty())
-            log << ", held out " << MeanError(heldOut, w);
+            log << "; held out " << MeanError(heldOut, w, false) << " from the targets, "
+                << MeanError(heldOut, w) << " from the results";
         log << '\n';
     };
     logError("start");

@@ -19,8 +19,9 @@ std::vector<TrainingPosition> ReadTrainingPositions(std::istream& in, std::strin
 
 // Fits the evaluation's weights, starting from the current ones, so that the logistic of the
 // evaluation predicts the results: gradient descent on the mean squared error, the same steps on
-// every run. Returns the weights; log gets the error as it falls, and that on the held-out
-// positions, which the fit does not learn from, to show when it starts to learn noise.
+// every run. Returns the weights; log gets the errors from the targets and from the results as they
+// fall, and those on the held-out positions, which the fit does not learn from, to show when it
+// starts to learn noise: the targets' error there rises first.
 std::vector<double> FitWeights(const std::vector<TrainingPosition>& positions, int epochs,
     std::ostream& log, const std::vector<TrainingPosition>& heldOut = {});
 
