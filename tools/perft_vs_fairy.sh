@@ -12,12 +12,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# One engine's count: "run <engine> <variant option> <sfen> <depth>", used by hyperfine below.
+# One engine's count: "run <engine> <variant option> <hash option> <sfen> <depth>", used by
+# hyperfine below. Perft uses no hash table: each engine gets its smallest, so that setting one up
+# at isready adds nothing to the times.
 if [ "${1:-}" = run ]; then
-    engine=$2 option=$3 sfen=$4 depth=$5
+    engine=$2 option=$3 hash=$4 sfen=$5 depth=$6
     coproc ENGINE { "$engine"; }
-    printf 'usi\nsetoption name %s value minishogi\nposition sfen %s\nisready\n' \
-        "$option" "$sfen" >&"${ENGINE[1]}"
+    printf 'usi\nsetoption name %s value minishogi\nsetoption name %s value 1\n' "$option" "$hash" \
+        >&"${ENGINE[1]}"
+    printf 'position sfen %s\nisready\n' "$sfen" >&"${ENGINE[1]}"
     while read -r line <&"${ENGINE[0]}" && [ "$line" != readyok ]; do :; done
     echo "go perft $depth" >&"${ENGINE[1]}"
     status=1
@@ -44,8 +47,8 @@ if [ -z "${VELMORA_USI:-}" ]; then
 fi
 
 self=$(realpath "$0")
-velmoraRun="bash '$self' run '$velmora' USI_Variant '$sfen' $depth"
-fairyRun="bash '$self' run '$fairy' UCI_Variant '$sfen' $depth"
+velmoraRun="bash '$self' run '$velmora' USI_Variant USI_Hash '$sfen' $depth"
+fairyRun="bash '$self' run '$fairy' UCI_Variant Hash '$sfen' $depth"
 echo "perft $depth from $sfen"
 echo "  velmora-usi:     $(eval "$velmoraRun")"
 echo "  fairy-stockfish: $(eval "$fairyRun")"

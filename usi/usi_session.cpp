@@ -113,7 +113,7 @@ bool UsiSession::Dispatch(std::string_view line)
     if (command == "usi")
         Identify();
     else if (command == "isready")
-        out_ << "readyok\n";
+        Ready();
     else if (command == "setoption")
         SetOption(args);
     else if (command == "position")
@@ -136,6 +136,15 @@ bool UsiSession::HandleHeldMove(std::string_view command)
     out_ << "bestmove " << held_->move << '\n';
     held_.reset();
     return command == "stop" || command == "ponderhit";
+}
+
+// A front end waits for readyok before it starts a clock: the time to set up the strong search's
+// table, which the classic computer does without.
+void UsiSession::Ready()
+{
+    if (!options_.classic)
+        strong_->PrepareTable();
+    out_ << "readyok\n";
 }
 
 void UsiSession::Identify()

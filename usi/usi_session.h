@@ -54,6 +54,7 @@ private:
 
     bool Dispatch(std::string_view line);
     bool HandleHeldMove(std::string_view command);
+    void Ready();
     void Identify();
     void SetOption(std::string_view args);
     void SetUpStart();

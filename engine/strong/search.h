@@ -68,6 +68,9 @@ public:
     void ResizeHash(size_t megabytes);
     // Forgets what earlier games taught: the table and the move-ordering statistics.
     void NewGame();
+    // Has the table's memory supplied now, while no clock runs (a front end's isready), rather
+    // than during the first search.
+    void PrepareTable() { table_->Prepare(); }
 
     // Searches the position, which the game reached through history (oldest first), within the
     // limits. Returns when a limit is reached or Stop is called; an infinite search returns only

@@ -3,20 +3,38 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 TranspositionTable::TranspositionTable(size_t megabytes)
     : mask_(std::bit_floor(std::max<size_t>(megabytes * 1024 * 1024 / sizeof(Slot) / Ways, 1)) - 1)
+    , memory_(AllocateTableMemory(Bytes()))
 {
-    Clear();
 }
 
 void TranspositionTable::Clear()
 {
-    // Fresh zeroed memory rather than a loop over the old: no search runs now, and the pages
-    // are cleared by the system only as a search first touches them.
-    memory_.reset(); // the old table goes first, so that two are never held at once
-    memory_ = AllocateTableMemory((mask_ + 1) * Ways * sizeof(Slot));
+    if (!written_)
+        return;
+    if (resident_) {
+        // Pages already supplied are zeroed in place: a fresh mapping would have to be supplied
+        // all over again, during the next search.
+        std::memset(memory_.get(), 0, Bytes());
+    } else {
+        memory_.reset(); // the old table goes first, so that two are never held at once
+        memory_ = AllocateTableMemory(Bytes());
+    }
     generation_ = 0;
+    written_ = false;
+}
+
+void TranspositionTable::Prepare()
+{
+    // A table already searched in keeps its entries: its searches have met most of its pages.
+    if (resident_ || written_)
+        return;
+    // Writing a page has the system supply it; the table reads zero either way.
+    std::memset(memory_.get(), 0, Bytes());
+    resident_ = true;
 }
 
 uint64_t TranspositionTable::Encode(const TableEntry& e, uint8_t generation)

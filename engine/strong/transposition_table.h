@@ -42,8 +42,16 @@ public:
 
     // Forgets everything, as for a new game.
     void Clear();
-    // Starts a new search: entries of older searches are overwritten first.
-    void NextSearch() { generation_ = uint8_t(generation_ + 1); }
+    // Has the system supply every page now rather than while a search runs, on the clock: the
+    // first touch of a page can stall for longer than a short move may take.
+    void Prepare();
+    // Starts a new search, before its first Store: entries of older searches are overwritten
+    // first.
+    void NextSearch()
+    {
+        generation_ = uint8_t(generation_ + 1);
+        written_ = true;
+    }
 
     bool Probe(uint64_t key, TableEntry& entry) const;
     // Starts bringing the key's bucket into the cache, so that the probe that follows a move
@@ -66,6 +74,7 @@ private:
     static uint64_t Encode(const TableEntry& e, uint8_t generation);
     static TableEntry Decode(uint64_t data);
     static uint8_t GenerationOf(uint64_t data) { return uint8_t(data >> 56); }
+    size_t Bytes() const { return (mask_ + 1) * Ways * sizeof(Slot); }
     Slot* Slots() const { return static_cast<Slot*>(memory_.get()); }
     Slot* Bucket(uint64_t key) const { return &Slots()[(key & mask_) * Ways]; }
     static uint64_t Load(uint64_t& word)
@@ -80,4 +89,6 @@ private:
     size_t mask_;
     TableMemory memory_;
     uint8_t generation_ = 0;
+    bool resident_ = false; // every page has been supplied
+    bool written_ = false; // a search has run since the table was last zero
 };

@@ -1,5 +1,7 @@
 #include "engine/strong/transposition_table.h"
 
+#include "tests/support/resident_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,24 +20,49 @@ void ExpectSameEntry(const TableEntry& a, const TableEntry& b)
     EXPECT_EQ(a.bound, b.bound);
 }
 
-// The table's memory comes fresh from the system on every clear: nothing of the last game, and
-// nothing that was never written, may read back as a position's entry.
+// Nothing of the last game, and nothing that was never written, may read back as a position's
+// entry, whether the clear maps fresh memory or zeroes pages already supplied.
 TEST(TranspositionTable, StartsEmptyAndForgetsEverythingWhenCleared)
 {
-    TranspositionTable table(1);
-    TableEntry entry;
-    for (uint64_t key = 1; key < 5000; ++key)
-        ASSERT_FALSE(table.Probe(key * SomeKey, entry));
+    for (const bool prepared : { false, true }) {
+        SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+        TranspositionTable table(1);
+        if (prepared)
+            table.Prepare();
+        TableEntry entry;
+        for (uint64_t key = 1; key < 5000; ++key)
+            ASSERT_FALSE(table.Probe(key * SomeKey, entry));
 
-    table.Store(SomeKey, SomeEntry);
-    ASSERT_TRUE(table.Probe(SomeKey, entry));
-    ExpectSameEntry(entry, SomeEntry);
+        table.NextSearch();
+        table.Store(SomeKey, SomeEntry);
+        ASSERT_TRUE(table.Probe(SomeKey, entry));
+        ExpectSameEntry(entry, SomeEntry);
 
-    table.Clear();
-    EXPECT_FALSE(table.Probe(SomeKey, entry));
-    table.Store(SomeKey, SomeEntry);
-    ASSERT_TRUE(table.Probe(SomeKey, entry));
-    ExpectSameEntry(entry, SomeEntry);
+        table.Clear();
+        EXPECT_FALSE(table.Probe(SomeKey, entry));
+        table.NextSearch();
+        table.Store(SomeKey, SomeEntry);
+        ASSERT_TRUE(table.Probe(SomeKey, entry));
+        ExpectSameEntry(entry, SomeEntry);
+    }
 }
+
+#ifdef __linux__
+// The first write to a page of fresh memory can stall for longer than a short move may take, so
+// the pages are supplied when asked, before a clock runs, and a new game's clear keeps them.
+TEST(TranspositionTable, PrepareSuppliesEveryPageAndClearKeepsThem)
+{
+    constexpr long Megabytes = 64;
+    const long before = ResidentBytes();
+    TranspositionTable table(Megabytes);
+    table.Prepare();
+    EXPECT_GE(ResidentBytes() - before, (Megabytes - 1) << 20);
+
+    table.NextSearch();
+    table.Store(SomeKey, SomeEntry);
+    table.Clear();
+    EXPECT_GE(ResidentBytes() - before, (Megabytes - 1) << 20);
+}
+#endif
 
 } // namespace

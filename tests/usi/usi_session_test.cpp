@@ -5,6 +5,7 @@
 #include "rules/ply_stack.h"
 #include "rules/sfen.h"
 
+#include "tests/support/resident_memory.h"
 #include "tests/support/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +428,28 @@ TEST(StrongUsiSession, HearsIsReadyStopAndPonderHitWhileItThinks)
     EXPECT_EQ(lines.back().rfind("bestmove ", 0), 0u) << "a search on the clock after ponderhit";
     EXPECT_EQ(usi.Send("isready"), "readyok\n") << "one bestmove per go";
 }
+
+#ifdef __linux__
+// A front end starts its clock after readyok: the strong search's table is supplied then, not
+// during the first move. The classic computer has no table to wait for.
+TEST(StrongUsiSession, IsReadySuppliesTheTableOnlyForTheStrongSearch)
+{
+    constexpr long Megabytes = 32;
+    for (const bool strong : { false, true }) {
+        SCOPED_TRACE(strong ? "strong" : "classic");
+        Usi usi;
+        usi.Send("setoption name USI_Hash value " + std::to_string(Megabytes));
+        usi.Send(std::string("setoption name Computer value ") + (strong ? "strong" : "classic"));
+        const long before = ResidentBytes();
+        EXPECT_EQ(usi.Send("isready"), "readyok\n");
+        const long grown = ResidentBytes() - before;
+        if (strong)
+            EXPECT_GE(grown, (Megabytes - 1) << 20);
+        else
+            EXPECT_LT(grown, 1 << 20);
+    }
+}
+#endif
 
 TEST(StrongUsiSession, ALineThatIsNotForTheSearchEndsAnInfiniteOneAndWaits)
 {
