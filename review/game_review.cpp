@@ -193,7 +193,9 @@ private:
     }
 
     // The mate from the position in USI moves: the analysis' line, which the search may have cut
-    // short, carried on to the mate by searches just deep enough for the mate that remains.
+    // short, carried on to the mate by searches just deep enough for the mate that remains. Each
+    // search gets an analysed position's nodes: a long mate in a crowded position can take a
+    // search of its full depth hours, and a line that stops early is better than no review.
     static std::vector<std::string> MateLine(
         GamePosition position, const std::vector<RecordedMove>& line, int plies)
     {
@@ -205,7 +207,7 @@ private:
         }
         StrongEngine engine(1);
         for (int left = plies - int(moves.size()); left > 0; --left) {
-            const SearchLimits limits { left, 0, false, {}, false };
+            const SearchLimits limits { left, AnalysisLimits.nodes, false, {}, false };
             const SearchResult found = engine.Search(position, {}, limits, SearchSettings {}, {});
             // The side to move mates in left plies when left is odd, is mated in them otherwise.
             const int expected = left % 2 == 1 ? left : -left;

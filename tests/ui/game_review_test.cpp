@@ -178,6 +178,24 @@ TEST(Review, GoingRoundACycleInVelmorasGameIsNoBlunder)
             << "move " << m.number << " " << m.move << " lost " << m.loss;
 }
 
+// An analysis can find a long mate and keep only the start of its line. Carrying the line on by a
+// search of the mate's full depth took hours in a crowded position; now the line stops where a
+// search of an analysed position's nodes cannot confirm the mate, and the review is told.
+TEST(Review, AMateTooLongToConfirmEndsItsLineInsteadOfHoldingUpTheReview)
+{
+    const GameRecord played = Read("position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 1d1c");
+    const GameRecord best = Read("position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 2e2d");
+    GameAnalysis analysis;
+    analysis.positions
+        = { PositionAnalysis { 0, { best.moves[0] } }, PositionAnalysis { -(MateValue - 29), {} } };
+    analysis.played = { played.moves[0].move };
+    const GameReview review = ReviewGame(played, analysis, VelmoraRules);
+    const Explanation& e = review.sides[SideIndex(Sente)].worst.at(0).explanation;
+    EXPECT_EQ(e.reason, Reason::AllowedMate);
+    EXPECT_EQ(e.matePlies, 29);
+    EXPECT_TRUE(e.line.empty());
+}
+
 // The window translates the review through a hook, each template whole, so that a language may
 // put its places in another order; without the hook the texts are English.
 TEST(Review, TextsComeThroughTheTranslationWithTheirPlacesFilled)
