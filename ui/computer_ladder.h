@@ -24,8 +24,8 @@ struct ComputerLevel {
 inline constexpr ComputerLevel ComputerLadder[] = {
     // name        stored      skill  ms    does
     { "Beginner",  "beginner",  0,   500, "the strong search looking one move ahead, its judgement far off", "beats the classic computer about 5 games in 8" },
-    { "Novice",    "novice",    5,   500, "the strong search looking two moves ahead, its judgement off", "beats the classic computer about 4 games in 5" },
-    { "Club",      "club",     10,  1000, "the strong search looking four moves ahead, its judgement a little off", "beats the classic computer 7 games in 8" },
+    { "Novice",    "novice",    5,   500, "the strong search looking two moves ahead, its judgement off", "beats the classic computer 9 games in 10" },
+    { "Club",      "club",     10,  1000, "the strong search looking four moves ahead, its judgement a little off", "beats the classic computer nearly every game" },
     { "Expert",    "expert",   15,  1000, "the strong search looking six moves ahead, its judgement nearly sound", "beats the classic computer every game" },
     { "Strong",    "strong",   20,     0, "the engine program's full-strength search", "full strength" },
 };
