@@ -194,8 +194,8 @@ private:
 
     // The mate from the position in USI moves: the analysis' line, which the search may have cut
     // short, carried on to the mate by searches just deep enough for the mate that remains. Each
-    // search gets an analysed position's nodes: a long mate in a crowded position can take a
-    // search of its full depth hours, and a line that stops early is better than no review.
+    // search gets an analysed position's nodes: a search of a long mate's full depth in a crowded
+    // position held a review for more than twenty minutes, and a line cut short beats no review.
     static std::vector<std::string> MateLine(
         GamePosition position, const std::vector<RecordedMove>& line, int plies)
     {

@@ -179,8 +179,8 @@ TEST(Review, GoingRoundACycleInVelmorasGameIsNoBlunder)
 }
 
 // An analysis can find a long mate and keep only the start of its line. Carrying the line on by a
-// search of the mate's full depth took hours in a crowded position; now the line stops where a
-// search of an analysed position's nodes cannot confirm the mate, and the review is told.
+// search of the mate's full depth held a review for more than twenty minutes; the line now stops
+// where a search of an analysed position's nodes cannot confirm the mate.
 TEST(Review, AMateTooLongToConfirmEndsItsLineInsteadOfHoldingUpTheReview)
 {
     const GameRecord played = Read("position sfen kgsbr/p4/5/4P/RBSGK b - 1 moves 1d1c");
