@@ -58,3 +58,30 @@ inline uint64_t HashOf(const SearchBoard& b, int s)
             key ^= ZobristKeys.hand[side][type][b.hand[side][type]];
     return key;
 }
+
+// The key after side s plays m, from the key before it: only what the move changes is toggled,
+// so that the key, and the table's bucket for it, can be had before the move is made.
+inline uint64_t KeyAfter(const SearchBoard& b, int s, const SearchMove& m, uint64_t key)
+{
+    const int own = SideIndex(s);
+    key ^= ZobristKeys.goteToMove;
+    if (m.dropType != 0) {
+        const int held = b.hand[own][m.dropType];
+        return key ^ ZobristKeys.hand[own][m.dropType][held]
+            ^ ZobristKeys.hand[own][m.dropType][held - 1]
+            ^ ZobristKeys.piece[s * m.dropType + PieceTypeCount][m.to];
+    }
+    const int code = b.code[m.from];
+    const int placed = m.promote == 1 ? code + s * PromotionOffset : code;
+    key ^= ZobristKeys.piece[code + PieceTypeCount][m.from]
+        ^ ZobristKeys.piece[placed + PieceTypeCount][m.to];
+    const int victim = -b.code[m.to] * s;
+    if (victim == 0)
+        return key;
+    key ^= ZobristKeys.piece[b.code[m.to] + PieceTypeCount][m.to];
+    if (victim == King)
+        return key;
+    const int type = victim > PromotionOffset ? victim - PromotionOffset : victim;
+    const int held = b.hand[own][type];
+    return key ^ ZobristKeys.hand[own][type][held] ^ ZobristKeys.hand[own][type][held + 1];
+}

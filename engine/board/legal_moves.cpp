@@ -58,11 +58,11 @@ namespace {
 // promote.
 int BoardMoveCount(int type, int s, int from, Bitboard to)
 {
-    const int squares = std::popcount(to);
+    const int squares = PopCount(to);
     if (!IsPromotable(type) || type == Pawn)
         return squares;
     const Bitboard far = Attacks.farRow[SideIndex(s)];
-    return squares + ((Bit(from) & far) != 0 ? squares : std::popcount(to & far));
+    return squares + ((Bit(from) & far) != 0 ? squares : PopCount(to & far));
 }
 
 } // namespace
@@ -83,7 +83,7 @@ uint64_t CountLegalMoves(const SearchBoard& b, int s, const RuleSet& rules)
     }
     for (int type = Pawn; type <= HandTypeCount; ++type)
         if (b.hand[SideIndex(s)][type] != 0)
-            count += std::popcount(DropTargets(b, s, type));
+            count += PopCount(DropTargets(b, s, type));
     if (!rules.pawnDropMateLegal && b.hand[SideIndex(s)][Pawn] != 0) {
         // Only the square in front of the enemy king can hold a mating pawn.
         const Bitboard front = Attacks.step[SideIndex(-s)][Pawn][b.king[SideIndex(-s)]];

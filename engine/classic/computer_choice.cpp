@@ -10,7 +10,6 @@
 #include "engine/board/rules_move.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 
 namespace {
@@ -43,8 +42,8 @@ int32_t ControlTerms(const SearchBoard& b, int s)
             score += (own[square] > 0 ? 1 : 0) + (own[square] > enemy[square] ? 2 : 0); // around it
     }
     const Bitboard reach = Reach(b, s, Occupied(b));
-    score += 2 * std::popcount(reach & b.side[SideIndex(s)]); // defended pieces
-    score += std::popcount(reach); // reach
+    score += 2 * PopCount(reach & b.side[SideIndex(s)]); // defended pieces
+    score += PopCount(reach); // reach
     if (YOf(b.king[SideIndex(s)]) == (s == Sente ? BoardSize : 1))
         score += 10; // the king still at home
     return score;

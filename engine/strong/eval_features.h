@@ -4,7 +4,6 @@
 #include "engine/board/search_board.h"
 
 #include <algorithm>
-#include <bit>
 
 // The strong search's evaluation is a weighted sum of these features, so that the weights can
 // be fitted to game results by logistic regression (tools/tune) and the search and the tuner
@@ -142,7 +141,7 @@ inline Bitboard EscapesOf(const SearchBoard& b, int s, const SideAttacks& enemy)
 // a piece can reach.
 inline int MobilityOf(const SearchBoard& b, int s, Bitboard reach)
 {
-    return std::min(std::popcount(reach & ~b.side[SideIndex(s)]), MaxMobility);
+    return std::min(PopCount(reach & ~b.side[SideIndex(s)]), MaxMobility);
 }
 
 constexpr int ThreatenedFeature(int threat, bool toMove, int type)
@@ -191,22 +190,22 @@ template <typename Add> void VisitEvalFeatures(const SearchBoard& b, int s, Add&
         const Bitboard reach = attacks[SideIndex(side)].all;
         const int enemyKing = b.king[SideIndex(-side)], ownKing = b.king[SideIndex(side)];
         if (enemyKing >= 0) {
-            const int attacked = std::popcount(reach & Attacks.near[enemyKing]);
+            const int attacked = PopCount(reach & Attacks.near[enemyKing]);
             add(KingPressure + std::min(attacked, MaxZoneAttacks) * (MaxHeldCounted + 1)
                     + std::min(heldPieces, MaxHeldCounted),
                 side);
         }
         if (ownKing >= 0) {
             const Bitboard beside = Attacks.near[ownKing] & ~Bit(ownKing) & b.side[SideIndex(side)];
-            add(KingShelter + std::min(std::popcount(beside), MaxShelter), side);
+            add(KingShelter + std::min(PopCount(beside), MaxShelter), side);
         }
-        add(Control + std::popcount(reach), side);
+        add(Control + PopCount(reach), side);
         const int toMove = side == s ? 0 : 1;
         const SideAttacks &own = attacks[SideIndex(side)], &enemy = attacks[SideIndex(-side)];
-        const int checks = std::popcount(SafeDropChecksOf(b, side, occupied, own, enemy));
+        const int checks = PopCount(SafeDropChecksOf(b, side, occupied, own, enemy));
         add(SafeDropChecks + std::min(checks, MaxSafeChecks) * 2 + toMove, side);
         if (ownKing >= 0)
-            add(KingEscapes + std::popcount(EscapesOf(b, side, enemy)) * 2 + toMove, side);
+            add(KingEscapes + PopCount(EscapesOf(b, side, enemy)) * 2 + toMove, side);
     }
     add(Tempo, s);
 }

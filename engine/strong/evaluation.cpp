@@ -6,7 +6,6 @@
 #include "engine/board/hash.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -100,19 +99,19 @@ int32_t SideTerms(const SearchBoard& b, int s, bool toMove, Bitboard occupied,
     int held = 0;
     for (int type = Pawn; type <= HandTypeCount; ++type)
         held += hand[type];
-    int32_t score = Tables.control[std::popcount(reach)];
+    int32_t score = Tables.control[PopCount(reach)];
     const int enemyKing = b.king[SideIndex(-s)], ownKing = b.king[SideIndex(s)];
     if (enemyKing >= 0) {
-        const int attacked = std::popcount(reach & Attacks.near[enemyKing]);
+        const int attacked = PopCount(reach & Attacks.near[enemyKing]);
         score
             += Tables.pressure[std::min(attacked, MaxZoneAttacks)][std::min(held, MaxHeldCounted)];
     }
     if (ownKing >= 0) {
         const Bitboard beside = Attacks.near[ownKing] & ~Bit(ownKing) & b.side[SideIndex(s)];
-        score += Tables.shelter[std::min(std::popcount(beside), MaxShelter)];
-        score += Tables.escapes[std::popcount(EscapesOf(b, s, enemy))][toMove ? 0 : 1];
+        score += Tables.shelter[std::min(PopCount(beside), MaxShelter)];
+        score += Tables.escapes[PopCount(EscapesOf(b, s, enemy))][toMove ? 0 : 1];
     }
-    const int checks = std::popcount(SafeDropChecksOf(b, s, occupied, own, enemy));
+    const int checks = PopCount(SafeDropChecksOf(b, s, occupied, own, enemy));
     return score + Tables.safeChecks[std::min(checks, MaxSafeChecks)][toMove ? 0 : 1];
 }
 

@@ -138,7 +138,6 @@ void StrongEngine::Worker::CheckLimits()
 void StrongEngine::Worker::EnterChild(
     int ply, const SearchBoard& child, int childSide, uint64_t key)
 {
-    shared_->table->Prefetch(key);
     Frame& f = frames_[ply + 1];
     f.key = key;
     f.inCheck = KingAttacked(child, childSide);
@@ -232,6 +231,9 @@ int StrongEngine::Worker::Quiesce(
     const int enemyKing = b.king[SideIndex(-s)];
     for (int i = 0; i < list.size; ++i) {
         const SearchMove& m = PickNext(list, i);
+        // The child's bucket is fetched while the move is judged and made.
+        const uint64_t childKey = KeyAfter(b, s, m, frame.key);
+        shared_->table->Prefetch(childKey);
         if (!inCheck && !IsMateScore(alpha)) {
             // Neither a capture that cannot lift the score to alpha, nor one that loses the
             // exchange, is worth following.
@@ -245,7 +247,7 @@ int StrongEngine::Worker::Quiesce(
         }
         SearchBoard child = b;
         Play(child, s, m);
-        EnterChild(ply, child, -s, HashOf(child, -s));
+        EnterChild(ply, child, -s, childKey);
         const int score = -Quiesce(child, -s, -beta, -alpha, ply + 1, qdepth + 1);
         if (shared_->Stopped())
             return 0;
@@ -334,6 +336,7 @@ int StrongEngine::Worker::Search(
             frame.nullMove = true;
             frame.moveKey = -1;
             const uint64_t key = frame.key ^ ZobristKeys.goteToMove;
+            shared_->table->Prefetch(key);
             EnterChild(ply, b, -s, key);
             const int score = -Search(b, -s, -beta, -beta + 1, depth - r, ply + 1, false, !cutNode);
             frame.nullMove = false;
@@ -373,6 +376,9 @@ int StrongEngine::Worker::Search(
     int tried = 0;
     for (int i = 0; i < list.size; ++i) {
         const SearchMove m = PickNext(list, i);
+        // The child's bucket is fetched while the move is judged and made.
+        const uint64_t childKey = KeyAfter(b, s, m, frame.key);
+        shared_->table->Prefetch(childKey);
         const bool quiet = IsQuiet(b, m);
         if (excluded != 0 && Pack(m) == excluded)
             continue;
@@ -412,7 +418,7 @@ int StrongEngine::Worker::Search(
         frame.moveKey = ContinuationHistory::Key(b, s, m);
         SearchBoard child = b;
         Play(child, s, m);
-        EnterChild(ply, child, -s, HashOf(child, -s));
+        EnterChild(ply, child, -s, childKey);
 
         const int newDepth = depth - 1 + extension;
         int score;

@@ -1,3 +1,4 @@
+#include "engine/board/hash.h"
 #include "engine/board/search_board.h"
 #include "engine/classic/material.h"
 #include "rules/check.h"
@@ -45,6 +46,21 @@ TEST(SearchBoard, AgreesWithTheRulesAlongRandomGames)
             CopyPly(1);
             MakeMove(2, m.fromX, m.fromY, m.toX, m.toY, m.promote);
             EXPECT_EQ(FindSearchBoardFault(next, 2), "") << sfen << " " << WriteUsiMove(m);
+        });
+    }
+}
+
+// Drops, promotions and captures of plain and promoted pieces all come up along random games.
+TEST(KeyAfter, IsTheKeyOfThePositionTheMoveMakes)
+{
+    for (const std::string& sfen : RandomPlayPositions(Seed, PositionCount, GameLength)) {
+        const int side = LoadSfen(sfen);
+        const SearchBoard board = LoadBoard(1, CountMaterial(1, Sente));
+        const uint64_t key = HashOf(board, side);
+        ForEachMove(1, side, [&](const Move& m) {
+            const SearchMove move = ToSearchMove(m);
+            EXPECT_EQ(KeyAfter(board, side, move, key), HashOf(After(board, side, move), -side))
+                << sfen << " " << WriteUsiMove(m);
         });
     }
 }
