@@ -45,6 +45,11 @@ constexpr int TypeOfLetter(char c)
 }
 
 inline constexpr bool IsPromotable(int type) { return type < Gold; }
+// The kind a type counts as: a promoted piece's unpromoted type, which a capture puts in hand.
+inline constexpr int Unpromoted(int type)
+{
+    return type > PromotionOffset ? type - PromotionOffset : type;
+}
 inline constexpr int HandRow(int side) { return side > 0 ? 6 : 7; }
 inline constexpr int FarRow(int side) { return side > 0 ? 1 : BoardSize; }
 // Every table with a slot per side holds Sente's first and is indexed through this.

@@ -117,8 +117,7 @@ bool CheckPieceCounts(const Grid& grid, std::string& error)
             const int q = grid[x][y];
             if (q == 0)
                 continue;
-            const int type
-                = std::abs(q) > PromotionOffset ? std::abs(q) - PromotionOffset : std::abs(q);
+            const int type = Unpromoted(std::abs(q));
             ++counts[type];
             if (type == King)
                 ++kings[SideIndex(SideOf(q))];

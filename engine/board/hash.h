@@ -81,7 +81,7 @@ inline uint64_t KeyAfter(const SearchBoard& b, int s, const SearchMove& m, uint6
     key ^= ZobristKeys.piece[b.code[m.to] + PieceTypeCount][m.to];
     if (victim == King)
         return key;
-    const int type = victim > PromotionOffset ? victim - PromotionOffset : victim;
+    const int type = Unpromoted(victim);
     const int held = b.hand[own][type];
     return key ^ ZobristKeys.hand[own][type][held] ^ ZobristKeys.hand[own][type][held + 1];
 }

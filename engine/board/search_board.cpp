@@ -57,7 +57,7 @@ void Play(SearchBoard& b, int s, const SearchMove& m)
         if (victim == King)
             b.king[enemy] = -1;
         else
-            ++b.hand[own][victim > PromotionOffset ? victim - PromotionOffset : victim];
+            ++b.hand[own][Unpromoted(victim)];
     }
     if (placed != t)
         b.material += PromotionGain(t) * s;

@@ -19,7 +19,7 @@ constexpr std::array<int32_t, PieceTypeCount + 1> BuildExchangeValues()
     using namespace EvalFeature;
     std::array<int32_t, PieceTypeCount + 1> value {};
     for (int type = Pawn; type <= PieceTypeCount; ++type) {
-        const int held = type > PromotionOffset ? type - PromotionOffset : type;
+        const int held = Unpromoted(type);
         value[type] = type == King
             ? KingExchangeValue
             : EvalWeights[BoardPiece + type] + EvalWeights[HandPiece + (held - 1) * MaxHandCount];
