@@ -7,9 +7,10 @@
 namespace {
 
 // A sudden-death clock is shared out as if this many moves of one side were left. Each move
-// takes its share of what is left, so the spending falls off geometrically: with 16, a game of 30
-// moves a side still ends with about a quarter of the clock, and a longer one never runs dry.
-constexpr int ExpectedMovesLeft = 16;
+// takes its share of what is left, so the spending falls off geometrically: with 10, a game of 30
+// moves a side ends with about a tenth of the clock, and a longer one never runs dry. A minishogi
+// game is mostly decided in its first moves out of the opening, where this spends the most.
+constexpr int ExpectedMovesLeft = 10;
 // A hard position may take this many times the even share, and never more than this part of
 // what is left on the clock.
 constexpr int64_t MaximumShareFactor = 4;
@@ -50,4 +51,18 @@ TimeBudget PlanTime(const GoClock& clock, int side, int64_t overheadMs)
     budget.optimum = std::max<int64_t>(budget.optimum, 1);
     budget.maximum = std::max(budget.maximum, budget.optimum);
     return budget;
+}
+
+bool StopAfterDepth(const TimeBudget& budget, int64_t elapsedMs, const SearchTrend& trend)
+{
+    if (elapsedMs < budget.minimum)
+        return false;
+    if (elapsedMs >= budget.maximum)
+        return true;
+    // An unsettled best move, or a score that falls as the search looks deeper, earns more time;
+    // a best move that has stood through many depths is unlikely to change with one more.
+    const double instability = 1.0 + 0.6 * trend.bestMoveChanges;
+    const double falling = std::clamp(1.0 + trend.scoreFall / 200.0, 0.75, 1.5);
+    const double settled = trend.depthsSettled >= 6 ? 0.75 : 1.0;
+    return double(elapsedMs) >= 0.55 * double(budget.optimum) * instability * falling * settled;
 }

@@ -27,3 +27,14 @@ bool HasClock(const GoClock& clock, int side);
 
 // The budget for side's move. overheadMs is kept back from every limit for the answer to travel.
 TimeBudget PlanTime(const GoClock& clock, int side, int64_t overheadMs);
+
+// What the depths searched so far say about the move.
+struct SearchTrend {
+    int bestMoveChanges = 0; // halved at every depth, so recent changes weigh most
+    int scoreFall = 0; // centipawns the best score lost over the last three depths
+    int depthsSettled = 0; // depths the best move has stood unchanged
+};
+
+// Whether, elapsedMs into the move, a finished depth is the place to stop: the next one costs
+// about twice what this one did.
+bool StopAfterDepth(const TimeBudget& budget, int64_t elapsedMs, const SearchTrend& trend);

@@ -95,6 +95,7 @@ void StrongEngine::Worker::Prepare(
     completedDepth_ = 0;
     selDepth_ = 0;
     bestMoveChanges_ = 0;
+    bestMoveDepth_ = 0;
     mateTried_ = false;
     reportedMate_ = {};
     rootMoves_.clear();
@@ -588,6 +589,7 @@ void StrongEngine::Worker::IterativeDeepening()
         completedDepth_ = depth;
         if (id_ != 0)
             continue;
+        NoteIteration(depth);
         Report(depth);
         // An open-ended search has nothing left to find once a mate is seen to its end; it
         // waits for stop without printing the same mate at every further depth.
@@ -651,15 +653,29 @@ bool StrongEngine::Worker::ShouldStopAfterIteration(int depth)
         return true;
     if (!limits.infinite && MateSeenToItsEnd(depth) && limits.depth == 0)
         return !limits.timed || shared_->Elapsed() >= limits.time.minimum;
-    if (!limits.timed)
-        return false;
-    const int64_t elapsed = shared_->Elapsed();
-    if (elapsed < limits.time.minimum)
-        return false;
-    // An unsettled best move earns more time; the next depth costs about twice this one.
-    const double instability = 1.0 + 0.6 * bestMoveChanges_;
-    return double(elapsed) >= 0.55 * double(limits.time.optimum) * instability
-        || elapsed >= limits.time.maximum;
+    return limits.timed && StopAfterDepth(limits.time, shared_->Elapsed(), Trend(depth));
+}
+
+void StrongEngine::Worker::NoteIteration(int depth)
+{
+    iterationScores_[depth] = rootMoves_[0].score;
+    if (depth == 1 || !SameMove(rootMoves_[0].move, previousBest_))
+        bestMoveDepth_ = depth;
+    previousBest_ = rootMoves_[0].move;
+}
+
+SearchTrend StrongEngine::Worker::Trend(int depth) const
+{
+    SearchTrend trend;
+    trend.bestMoveChanges = bestMoveChanges_;
+    trend.depthsSettled = depth - bestMoveDepth_;
+    if (depth >= 4) {
+        const int before = iterationScores_[depth - 3];
+        const int now = iterationScores_[depth];
+        if (!IsDecisive(before) && !IsDecisive(now))
+            trend.scoreFall = before - now;
+    }
+    return trend;
 }
 
 SearchResult StrongEngine::Worker::Result() const

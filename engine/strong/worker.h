@@ -68,6 +68,8 @@ private:
     void CountNode();
     void CheckLimits();
     bool ShouldStopAfterIteration(int depth);
+    void NoteIteration(int depth);
+    SearchTrend Trend(int depth) const;
     bool MateSeenToItsEnd(int depth) const;
     bool ProvedMateAtRoot(int depth);
     void UpdateQuietStats(const SearchBoard& b, int s, int ply, const SearchMove& best,
@@ -86,6 +88,9 @@ private:
     int completedDepth_ = 0;
     int selDepth_ = 0;
     int bestMoveChanges_ = 0;
+    int iterationScores_[MaxSearchPly + 1] {}; // the best score after each completed depth
+    int bestMoveDepth_ = 0; // the depth at which the best move last changed
+    SearchMove previousBest_ {};
     bool mateTried_ = false; // the proof-number solver had its go at this root
     struct ReportedMate {
         int score = 0;

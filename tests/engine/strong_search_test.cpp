@@ -349,4 +349,30 @@ TEST(TimeBudget, NeverPlansPastTheClock)
     EXPECT_EQ(byoyomi.minimum, 1'000 - Overhead);
 }
 
+TEST(TimeBudget, StopsAfterADepthByWhatTheSearchHasSeen)
+{
+    const TimeBudget budget { 100, 1'000, 4'000 }; // a steady move stops from 550 ms on
+    const struct {
+        const char* name;
+        SearchTrend trend;
+        int64_t stillThinkingAt;
+        int64_t stopsAt;
+    } cases[] = {
+        { "Steady", {}, 540, 560 },
+        { "BestMoveChanged", { 2, 0, 0 }, 1'200, 1'220 }, // × 2.2
+        { "ScoreFell", { 0, 50, 0 }, 680, 690 }, // × 1.25
+        { "ScoreFellFar", { 0, 400, 0 }, 820, 830 }, // × 1.5 at most
+        { "ScoreRose", { 0, -400, 0 }, 410, 415 }, // × 0.75 at least
+        { "Settled", { 0, 0, 6 }, 410, 415 }, // × 0.75
+        { "NotYetSettled", { 0, 0, 5 }, 540, 560 },
+        { "UnsettledPastTheMaximum", { 8, 400, 0 }, 3'990, 4'000 },
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(StopAfterDepth(budget, c.stillThinkingAt, c.trend)) << c.name;
+        EXPECT_TRUE(StopAfterDepth(budget, c.stopsAt, c.trend)) << c.name;
+    }
+    // Below the minimum nothing stops it, however settled.
+    EXPECT_FALSE(StopAfterDepth({ 500, 100, 4'000 }, 499, { 0, -400, 9 }));
+}
+
 } // namespace
