@@ -142,7 +142,6 @@ void StrongEngine::Worker::EnterChild(
     Frame& f = frames_[ply + 1];
     f.key = key;
     f.inCheck = KingAttacked(child, childSide);
-    f.killers[0] = f.killers[1] = SearchMove {};
     f.moveKey = -1;
     path_[rootIndex_ + size_t(ply) + 1] = PastPosition { key, f.inCheck };
 }
@@ -279,6 +278,9 @@ int StrongEngine::Worker::Search(
     Frame& frame = frames_[ply];
     const bool inCheck = frame.inCheck;
     const PackedMove excluded = frame.excluded;
+    // Killers are shared by the nodes of one ply under the same grandparent, so the children's
+    // children start afresh here, while this node keeps what its siblings learnt.
+    frames_[ply + 2].killers[0] = frames_[ply + 2].killers[1] = SearchMove {};
 
     // Step 1. A repetition, the ply limit, and bounds no mate from here can beat.
     if (!rootNode) {
@@ -432,9 +434,11 @@ int StrongEngine::Worker::Search(
                 reduction += !pvNode;
                 reduction += cutNode;
                 reduction -= improving;
-                if (SameMove(m, frame.killers[0]) || SameMove(m, frame.killers[1]))
+                // A killer's ordering score stands above every history, so it is not one.
+                if (list.scores[i] >= KillerScore)
                     --reduction;
-                reduction -= list.scores[i] / 8000;
+                else
+                    reduction -= list.scores[i] / 8000;
                 reduction = std::clamp(reduction, 0, newDepth - 1);
             }
             score = -Search(

@@ -19,11 +19,11 @@ while IFS='|' read -r file side moment; do
 $out"
     echo "$file: $moment"
 done <<'GAMES'
-hanging_rook.kif|Sente|Move 3, blunder: 5e5c left the rook on 5c to be taken: 5b5c wins it. Better was 2e3d.
+hanging_rook.kif|Sente|Move 3, blunder: 5e5c left the rook on 5c to be taken: 5b5c wins it. Better was 2e3e.
 missed_mate_in_3.sfen|Sente|Move 1, blunder: 5e4e missed a mate in 3: R*2a 1a1b G*2c. Better was R*2a.
 allowed_mate_in_3.usi|Sente|Move 1, blunder: 5d5e allowed a mate in 3: R*4e 5e5d G*4c. Better was R*3a.
 lost_exchange.usi|Sente|Move 1, blunder: 5e5b took the pawn on 5b but loses the exchange there: 4a5b takes the rook. Better was 3e2d.
-silver_fork.usi|Sente|Move 1, blunder: 3d3e loses a rook within three moves: S*3c 2d2c 3c4d. Better was 2d2a+.
+silver_fork.usi|Sente|Move 1, blunder: 3d3e loses a rook within three moves: S*3c 2d2a+ 3c4d. Better was 2d2a+.
 rook_not_taken.usi|Gote|Move 4, blunder: 4a3b let the rook on 5c go: 5b5c wins it. Better was 5b5c.
 GAMES
 

@@ -106,7 +106,7 @@ TEST_F(Hints, SayTheThreatThenFrameThePieceAndItsSquare)
         // At the start nothing is attacked: the threat is only what Gote would play.
         { "position sfen kgsbr/p4/5/4P/RBSGK b - 1", Notation::English,
             "Gote threatens nothing direct; were it its move, it would play gold 4a to 4b",
-            "Move your silver on 3e", 3, 5, "Play silver 3e to 2d", 4, 4 },
+            "Move your silver on 3e", 3, 5, "Play silver 3e to 4d", 2, 4 },
         // Sente's pawn drop on 5b mates in Velmora's game.
         { "position sfen k4/2S2/1G3/5/4K b P 1", Notation::English, "Gote threatens nothing",
             "Drop your pawn from your hand", Pawn, 6, "Play pawn dropped on 5b, check", 1, 2 },

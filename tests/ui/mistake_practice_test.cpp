@@ -52,7 +52,7 @@ struct RetryCase {
 const RetryCase RetryCases[] = {
     { "TheBestMoveIsAccepted",              "best", true,  "" },
     { "AnotherMoveAsGoodIsAccepted",        "2e3d", true,  "" },
-    { "TheMistakeItselfIsRefused",          "5e5c", false, "4b5c" },
+    { "TheMistakeItselfIsRefused",          "5e5c", false, "5b5c" },
     { "TheRookTakingThePawnIsRefused",      "5e5b", false, "4a5b" },
     { "ASilverLeftToAnAttackIsRefused",     "2d1c", false, "4b3c" },
 };

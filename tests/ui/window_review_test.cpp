@@ -124,8 +124,8 @@ TEST_F(ReviewOfAGame, AMomentShowsItsPositionAndLearningGivesTheBoardBack)
     review->PractiseButton(Sente)->click();
     EXPECT_EQ(Utf8(form.windowTitle()), "Velmora - learning, move 3");
     PlayOnBoard("5e5c");
-    EXPECT_EQ(Utf8(form.windowTitle()), "Velmora - learning, move 3: 5e5c refuted by 4b5c");
-    EXPECT_TRUE(Utf8(review->PracticeStatus()->text()).starts_with("5e5c is refuted by 4b5c"))
+    EXPECT_EQ(Utf8(form.windowTitle()), "Velmora - learning, move 3: 5e5c refuted by 5b5c");
+    EXPECT_TRUE(Utf8(review->PracticeStatus()->text()).starts_with("5e5c is refuted by 5b5c"))
         << Utf8(review->PracticeStatus()->text());
     EXPECT_EQ(form.Session.Record(), record) << "a move tried is never recorded";
 
