@@ -58,8 +58,8 @@ echo "the mistake played again: $(title)"
 in_review alt+t # "Try again"
 await title_is "Velmora - learning, move 1" || fail "Try again: '$(title)'"
 xdotool windowraise "$window"
-play 3e2d
-await title_is "Velmora - learning, move 1: 3e2d accepted" || fail "a better move: '$(title)'"
+play 3e4d
+await title_is "Velmora - learning, move 1: 3e4d accepted" || fail "a better move: '$(title)'"
 echo "a better move: $(title)"
 if [ -n "$screenshot" ]; then
     xdotool windowraise "$review"
