@@ -48,7 +48,29 @@ bool IsPawnDropMate(const SearchBoard& b, int s, int to)
 
 bool HasLegalMove(const SearchBoard& b, int s, const RuleSet& rules)
 {
-    return AnyLegalMove(b, s, rules, [](const SearchMove&) { return true; });
+    // Only whether a move exists counts, and a mate in one asks it of every check, so the
+    // cheapest answers come first: the king's steps, which most checks leave it, then drops, then
+    // the other pieces. Every safe square of a piece holds a move, as one that must promote there
+    // can.
+    const KingSafety safety = ReadKingSafety(b, s);
+    if (safety.king >= 0 && SafeTargets(b, s, safety.king, safety) != 0)
+        return true;
+    const Bitboard drops = SafeDropSquares(b, safety);
+    for (int type = HandTypeCount; type >= Pawn; --type) {
+        if (b.hand[SideIndex(s)][type] == 0)
+            continue;
+        const Bitboard to = DropTargets(b, s, type) & drops;
+        // Only a pawn's drop can be one the rules forbid, as a mate.
+        if (type == Pawn ? AnyDrop(b, s, Pawn, to, rules, [](const SearchMove&) { return true; })
+                         : to != 0)
+            return true;
+    }
+    for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
+        const int from = PopLowest(pieces);
+        if (from != safety.king && SafeTargets(b, s, from, safety) != 0)
+            return true;
+    }
+    return false;
 }
 
 namespace {

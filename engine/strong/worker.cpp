@@ -146,9 +146,13 @@ void StrongEngine::Worker::EnterChild(
     path_[rootIndex_ + size_t(ply) + 1] = PastPosition { key, f.inCheck };
 }
 
-int StrongEngine::Worker::Evaluation(const SearchBoard& b, int s, uint64_t key) const
+int StrongEngine::Worker::Evaluation(const SearchBoard& b, int s, uint64_t key)
 {
-    const int eval = Evaluate(b, s);
+    int32_t eval;
+    if (!evalCache_.Find(key, eval)) {
+        eval = Evaluate(b, s);
+        evalCache_.Keep(key, eval);
+    }
     const int noise = SkillNoise(shared_->settings.skill);
     if (noise == 0)
         return std::clamp(eval, -RuleWin + 1, RuleWin - 1);

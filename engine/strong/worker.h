@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eval_cache.h"
 #include "move_order.h"
 #include "search.h"
 
@@ -63,7 +64,7 @@ private:
         bool cutNode);
     int Quiesce(const SearchBoard& b, int s, int alpha, int beta, int ply, int qdepth);
     int AspirationSearch(int depth);
-    int Evaluation(const SearchBoard& b, int s, uint64_t key) const;
+    int Evaluation(const SearchBoard& b, int s, uint64_t key);
     bool RepetitionScore(int ply, int s, int& score) const;
     void CountNode();
     void CheckLimits();
@@ -100,6 +101,7 @@ private:
     ReportedMate reportedMate_; // the mate last announced, if any
     std::atomic<uint64_t> nodes_ { 0 };
     uint64_t nextCheck_ = 0;
+    EvalCache evalCache_;
     HistoryTable history_ {};
     ContinuationHistory continuation_;
     Frame frames_[MaxSearchPly + 4] {};

@@ -16,6 +16,34 @@ std::string Usi(const SearchMove& m, int s) { return WriteUsiMove(RulesMove(m, s
 
 } // namespace
 
+// Whether a move exists agrees with the full generator, above all after a check, where the
+// answer is looked for in another order: the king's steps, drops, then the other pieces.
+TEST(HasLegalMove, AgreesWithTheFullGeneratorAfterEveryCheck)
+{
+    const auto exists = [](const SearchBoard& b, int s, const RuleSet& rules) {
+        return AnyLegalMove(b, s, rules, [](const SearchMove&) { return true; });
+    };
+    int mated = 0;
+    for (const std::string& sfen : RandomPlayPositions(7, 3000, 80)) {
+        const int side = LoadSfen(sfen);
+        const SearchBoard b = LoadBoard(1, 0);
+        for (const RuleSet* rules : RuleSets) {
+            EXPECT_EQ(HasLegalMove(b, side, *rules), exists(b, side, *rules)) << sfen;
+            if (KingAttacked(b, side))
+                continue;
+            AnyLegalCheck(b, side, *rules, [&](const SearchMove& m) {
+                const SearchBoard next = After(b, side, m);
+                const bool expected = exists(next, -side, *rules);
+                EXPECT_EQ(HasLegalMove(next, -side, *rules), expected)
+                    << sfen << ' ' << Usi(m, side);
+                mated += !expected;
+                return false;
+            });
+        }
+    }
+    EXPECT_GT(mated, 0) << "no check in the positions mates";
+}
+
 // The checks are exactly the legal moves after which the enemy king is attacked.
 TEST(AnyLegalCheck, ListsEveryLegalMoveThatChecksAndNoOther)
 {

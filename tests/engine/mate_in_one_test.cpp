@@ -8,12 +8,14 @@
 
 namespace {
 
-// Every legal move tried in turn: a mate leaves the enemy in check without a legal move.
+// Every legal move tried in turn: a mate leaves the enemy in check without a legal move, as the
+// full move generator finds.
 bool MatesInOneByTrial(const SearchBoard& b, int s, const RuleSet& rules)
 {
     return AnyLegalMove(b, s, rules, [&](const SearchMove& m) {
         const SearchBoard next = After(b, s, m);
-        return KingAttacked(next, -s) && !HasLegalMove(next, -s, rules);
+        return KingAttacked(next, -s)
+            && !AnyLegalMove(next, -s, rules, [](const SearchMove&) { return true; });
     });
 }
 
