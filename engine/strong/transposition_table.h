@@ -73,7 +73,8 @@ private:
 
     static uint64_t Encode(const TableEntry& e, uint8_t generation);
     static TableEntry Decode(uint64_t data);
-    static uint8_t GenerationOf(uint64_t data) { return uint8_t(data >> 56); }
+    // The bound shares the top byte, so it is masked off.
+    static uint8_t GenerationOf(uint64_t data) { return uint8_t(data >> 56) & 0x3f; }
     size_t Bytes() const { return (mask_ + 1) * Ways * sizeof(Slot); }
     Slot* Slots() const { return static_cast<Slot*>(memory_.get()); }
     Slot* Bucket(uint64_t key) const { return &Slots()[(key & mask_) * Ways]; }

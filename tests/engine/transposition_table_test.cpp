@@ -47,6 +47,22 @@ TEST(TranspositionTable, StartsEmptyAndForgetsEverythingWhenCleared)
     }
 }
 
+// Hashfull counts this search's entries, whatever their bound, and none of an older search's.
+TEST(TranspositionTable, HashfullCountsTheEntriesOfThisSearch)
+{
+    TranspositionTable table(1);
+    table.NextSearch();
+    EXPECT_EQ(table.Hashfull(), 0);
+    TableEntry entry = SomeEntry;
+    for (uint64_t key = 1; key <= 1 << 16; ++key) {
+        entry.bound = Bound(1 + key % 3);
+        table.Store(key * SomeKey, entry);
+    }
+    EXPECT_GT(table.Hashfull(), 500);
+    table.NextSearch();
+    EXPECT_EQ(table.Hashfull(), 0);
+}
+
 #ifdef __linux__
 // The first write to a page of fresh memory can stall for longer than a short move may take, so
 // the pages are supplied when asked, before a clock runs, and a new game's clear keeps them.
