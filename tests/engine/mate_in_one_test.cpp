@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MateInOne, testing::Values(
     MateInOneCase { "PawnDropWhereItIsLegal",  "4k/2S2/3G1/5/K4 b P 1", &VelmoraRules,  true },
     MateInOneCase { "PawnDropWhereItIsNot",    "4k/2S2/3G1/5/K4 b P 1", &StandardRules, false },
     MateInOneCase { "CheckTheKingEscapes",     "k4/5/5/5/4K b G 1",     &StandardRules, false },
+    // A piece steps off its own rook's line, which then reaches past it.
+    MateInOneCase { "MoveOpensAnOwnLine",      "5/k1SKS/5/Gp3/R4 b BGPr 69", &StandardRules, true },
+    MateInOneCase { "MoveOpensAnOwnLineGote",  "pb3/1sr1s/5/5/kg1KP w g 50", &StandardRules, true },
     MateInOneCase { "NothingFromTheStart",     "rbsgk/4p/5/P4/KGSBR b - 1", &StandardRules, false }),
     [](const testing::TestParamInfo<MateInOneCase>& info) { return std::string(info.param.name); });
 // clang-format on
