@@ -38,6 +38,12 @@ Bitboard SliderReach(const SearchBoard& b, int s, Bitboard occupied)
     return reach;
 }
 
+Bitboard KingFlights(const SearchBoard& b, int s, int k)
+{
+    const Bitboard threatened = Reach(b, s, Occupied(b) & ~Bit(k));
+    return Attacks.step[0][King][k] & ~b.side[SideIndex(-s)] & ~threatened;
+}
+
 bool KingSurelyStepsAway(
     const SearchBoard& b, int s, const SearchMove& m, int placed, int k, Bitboard flights)
 {

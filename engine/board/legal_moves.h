@@ -110,23 +110,18 @@ template <typename Visit>
 bool AnyLegalCheck(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit)
 {
     const KingSafety safety = ReadKingSafety(b, s);
-    const int enemyKing = b.king[SideIndex(-s)];
-    const CheckSquares checks = DirectCheckSquares(b, s, enemyKing);
-    const Bitboard uncoverers = LoneBlockers(b, s, s, enemyKing);
+    const CheckDetector checks(b, s, b.king[SideIndex(-s)]);
     for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
         const int from = PopLowest(pieces);
         const int type = b.code[from] * s;
-        const bool uncovers = (uncoverers & Bit(from)) != 0;
         Bitboard to = SafeTargets(b, s, from, safety);
-        if (!uncovers)
-            to &= checks.of[type] | (IsPromotable(type) ? checks.of[type + PromotionOffset] : 0);
+        if (!checks.Uncovers(from))
+            to &= checks.AfterMoveFrom(type);
         while (to != 0) {
             const int square = PopLowest(to);
             const bool stop = AnyBoardTrial(type, s, from, square, [&](const SearchMove& m) {
                 const int placed = m.promote == 1 ? type + PromotionOffset : type;
-                const bool gives = uncovers ? GivesCheck(b, s, m, enemyKing)
-                                            : (checks.of[placed] & Bit(square)) != 0;
-                return gives && visit(m);
+                return checks.Checks(m, placed) && visit(m);
             });
             if (stop)
                 return true;
@@ -136,7 +131,7 @@ bool AnyLegalCheck(const SearchBoard& b, int s, const RuleSet& rules, Visit&& vi
     for (int type = Pawn; type <= HandTypeCount; ++type) {
         if (b.hand[SideIndex(s)][type] == 0)
             continue;
-        if (AnyDrop(b, s, type, DropTargets(b, s, type) & drops & checks.of[type], rules, visit))
+        if (AnyDrop(b, s, type, DropTargets(b, s, type) & drops & checks.From(type), rules, visit))
             return true;
     }
     return false;

@@ -109,8 +109,7 @@ Bitboard Reach(const SearchBoard& b, int s, Bitboard occupied)
 bool GivesCheck(const SearchBoard& b, int s, const SearchMove& m, int k)
 {
     const bool drop = m.dropType != 0;
-    const int placed
-        = drop ? m.dropType : b.code[m.from] * s + (m.promote == 1 ? PromotionOffset : 0);
+    const int placed = PlacedType(b, s, m);
     const Bitboard vacated = drop ? 0 : Bit(m.from);
     const Bitboard occupied = (Occupied(b) & ~vacated) | Bit(m.to);
     if (PieceAttacks(placed * s, m.to, occupied) & Bit(k))

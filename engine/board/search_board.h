@@ -46,6 +46,13 @@ inline SearchBoard After(const SearchBoard& board, int s, const SearchMove& m)
     return next;
 }
 
+// The type of piece that move m of side s leaves on its square.
+inline int PlacedType(const SearchBoard& b, int s, const SearchMove& m)
+{
+    return m.dropType != 0 ? m.dropType
+                           : b.code[m.from] * s + (m.promote == 1 ? PromotionOffset : 0);
+}
+
 // How many moves Play has made on this thread: the engine program reports its growth over a
 // classic decision as the decision's node count. One counter per thread, since the strong search
 // plays on several at once. Read through a function: the sanitizers misjudge a thread_local

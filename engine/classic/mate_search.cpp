@@ -17,24 +17,15 @@ public:
         , depth_(depth)
         , k_(b.king[SideIndex(-s)])
         , near_(Attacks.near[k_])
-        , checks_(DirectCheckSquares(b, s, k_))
-        , uncoverers_(LoneBlockers(b, s, s, k_))
+        , checks_(b, s, k_)
         , mateAtOnce_(depth <= 3)
-        , flights_(mateAtOnce_ ? KingFlights() : 0)
+        , flights_(mateAtOnce_ ? KingFlights(b, s, k_) : 0)
     {
     }
 
     bool Found() const { return AnyBoardCheckMates() || AnyDropCheckMates(); }
 
 private:
-    // The enemy king's free steps that no piece of the attacker reaches with the king lifted off
-    // the board, before the move: a mate at once must take them all.
-    Bitboard KingFlights() const
-    {
-        const Bitboard threatened = Reach(b_, s_, Occupied(b_) & ~Bit(k_));
-        return Attacks.step[0][King][k_] & ~b_.side[SideIndex(-s_)] & ~threatened;
-    }
-
     // Pieces that check only from next to the king are tried only there; the king never moves.
     bool AnyBoardCheckMates() const
     {
@@ -45,13 +36,13 @@ private:
             Bitboard reach = PieceAttacks(b_.code[from], from, occupied) & ~own;
             if (!IsRanging(type))
                 reach &= near_;
-            const bool uncovers = uncoverers_ & Bit(from);
-            const Bitboard promoted = IsPromotable(type) ? checks_.of[type + PromotionOffset] : 0;
-            for (Bitboard to = uncovers ? reach : reach & (checks_.of[type] | promoted); to != 0;) {
+            if (!checks_.Uncovers(from))
+                reach &= checks_.AfterMoveFrom(type);
+            for (Bitboard to = reach; to != 0;) {
                 const int square = PopLowest(to);
                 const bool found = AnyBoardTrial(type, s_, from, square, [&](const SearchMove& m) {
                     const int placed = m.promote == 1 ? type + PromotionOffset : type;
-                    if (uncovers ? !GivesCheck(b_, s_, m, k_) : !(checks_.of[placed] & Bit(square)))
+                    if (!checks_.Checks(m, placed))
                         return false;
                     return Mates(m, placed);
                 });
@@ -70,7 +61,7 @@ private:
             Bitboard reach = IsRanging(type) ? AllSquares : near_;
             if (mateAtOnce_)
                 reach &= CoveringSquares(s_, type, flights_, Occupied(b_) & ~Bit(k_));
-            for (Bitboard to = DropTargets(b_, s_, type) & reach & checks_.of[type]; to != 0;)
+            for (Bitboard to = DropTargets(b_, s_, type) & reach & checks_.From(type); to != 0;)
                 if (Mates(SearchMove { 0, int8_t(PopLowest(to)), int8_t(type), 0 }, type))
                     return true;
         }
@@ -105,8 +96,7 @@ private:
     const SearchBoard& b_;
     const int s_, depth_, k_;
     const Bitboard near_;
-    const CheckSquares checks_;
-    const Bitboard uncoverers_;
+    const CheckDetector checks_;
     const bool mateAtOnce_;
     const Bitboard flights_;
     mutable bool ownKnown_ = false, ownChecked_ = false;

@@ -216,12 +216,12 @@ int StrongEngine::Worker::Quiesce(
             // At the horizon, quiet checks that do not lose material are followed too: in a
             // drop game a mate often starts with one.
             GenerateLegalMoves(b, s, *root_.rules, list);
-            const int king = b.king[SideIndex(-s)];
+            const CheckDetector checks(b, s, b.king[SideIndex(-s)]);
             int kept = 0;
             for (int i = 0; i < list.size; ++i) {
                 const SearchMove& m = list.moves[i];
                 if (!IsQuiet(b, m)
-                    || (king >= 0 && GivesCheck(b, s, m, king) && ExchangeAtLeast(b, s, m, 0)))
+                    || (checks.Checks(m, PlacedType(b, s, m)) && ExchangeAtLeast(b, s, m, 0)))
                     list.moves[kept++] = m;
             }
             list.size = kept;
