@@ -4,6 +4,8 @@
 #include "engine/board/search_board.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 // The strong search's evaluation is a weighted sum of these features, so that the weights can
 // be fitted to game results by logistic regression (tools/tune) and the search and the tuner
@@ -56,11 +58,22 @@ inline constexpr int Count = Tempo + 1;
 // The square as side s sees it: Gote's view turns the board round.
 constexpr int OwnView(int s, int square) { return s == Sente ? square : SquareCount - 1 - square; }
 
+// [king][square]: where the square lies from the king's, as Sente sees the board. Looked up, as
+// the evaluation asks it twice for every piece.
+inline constexpr auto SenteKingOffsets = [] {
+    std::array<std::array<uint8_t, SquareCount>, SquareCount> offsets {};
+    for (int king = 0; king < SquareCount; ++king)
+        for (int square = 0; square < SquareCount; ++square)
+            offsets[size_t(king)][size_t(square)]
+                = uint8_t((XOf(square) - XOf(king) + BoardSize - 1) * OffsetSpan
+                    + (YOf(square) - YOf(king) + BoardSize - 1));
+    return offsets;
+}();
+
 // Where the square lies from the king's, as side s sees the board.
 constexpr int KingOffset(int s, int king, int square)
 {
-    const int offset = (XOf(square) - XOf(king) + BoardSize - 1) * OffsetSpan
-        + (YOf(square) - YOf(king) + BoardSize - 1);
+    const int offset = SenteKingOffsets[size_t(king)][size_t(square)];
     return s == Sente ? offset : OffsetCount - 1 - offset;
 }
 
