@@ -383,9 +383,6 @@ int StrongEngine::Worker::Search(
     int tried = 0;
     for (int i = 0; i < list.size; ++i) {
         const SearchMove m = PickNext(list, i);
-        // The child's bucket is fetched while the move is judged and made.
-        const uint64_t childKey = KeyAfter(b, s, m, frame.key);
-        shared_->table->Prefetch(childKey);
         const bool quiet = IsQuiet(b, m);
         if (excluded != 0 && Pack(m) == excluded)
             continue;
@@ -402,6 +399,10 @@ int StrongEngine::Worker::Search(
             if (depth <= 6 && !ExchangeAtLeast(b, s, m, quiet ? -30 * depth * depth : -220 * depth))
                 continue;
         }
+
+        // The child's bucket is fetched while the move is judged further and made.
+        const uint64_t childKey = KeyAfter(b, s, m, frame.key);
+        shared_->table->Prefetch(childKey);
 
         // A lone reply to a check is followed one ply further.
         int extension = inCheck && list.size == 1 ? 1 : 0;
