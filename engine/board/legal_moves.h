@@ -105,9 +105,11 @@ uint64_t CountLegalMoves(const SearchBoard& b, int s, const RuleSet& rules);
 
 // Visits the legal moves of side s that check the enemy king, which must not be in check yet,
 // until the visitor returns true. Only moves that land on a checking square or move a piece off
-// a line between an own slider and the king are looked at.
-template <typename Visit>
-bool AnyLegalCheck(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit)
+// a line between an own slider and the king are looked at, and drops of a type only on the
+// squares dropSquares(type) leaves, for a visitor that knows it would turn the others down.
+template <typename Visit, typename DropSquares>
+bool AnyLegalCheck(
+    const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit, DropSquares&& dropSquares)
 {
     const KingSafety safety = ReadKingSafety(b, s);
     const CheckDetector checks(b, s, b.king[SideIndex(-s)]);
@@ -131,8 +133,15 @@ bool AnyLegalCheck(const SearchBoard& b, int s, const RuleSet& rules, Visit&& vi
     for (int type = Pawn; type <= HandTypeCount; ++type) {
         if (b.hand[SideIndex(s)][type] == 0)
             continue;
-        if (AnyDrop(b, s, type, DropTargets(b, s, type) & drops & checks.From(type), rules, visit))
+        const Bitboard to = DropTargets(b, s, type) & drops & checks.From(type);
+        if (to != 0 && AnyDrop(b, s, type, to & dropSquares(type), rules, visit))
             return true;
     }
     return false;
+}
+
+template <typename Visit>
+bool AnyLegalCheck(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit)
+{
+    return AnyLegalCheck(b, s, rules, visit, [](int) { return AllSquares; });
 }
