@@ -22,11 +22,13 @@ struct KingSafety {
 
 KingSafety ReadKingSafety(const SearchBoard& b, int s);
 
-// The destinations of the piece of side s on square from that leave the own king safe.
-inline Bitboard SafeTargets(const SearchBoard& b, int s, int from, const KingSafety& safety)
+// The destinations of the piece of side s on square from that leave the own king safe, among
+// the wanted squares: the king's are each tested, so the fewer the cheaper.
+inline Bitboard SafeTargets(
+    const SearchBoard& b, int s, int from, const KingSafety& safety, Bitboard wanted = ~Bitboard(0))
 {
     const Bitboard own = b.side[SideIndex(s)], occupied = Occupied(b);
-    Bitboard to = PieceAttacks(b.code[from], from, occupied) & ~own;
+    Bitboard to = PieceAttacks(b.code[from], from, occupied) & ~own & wanted;
     if (from == safety.king) {
         // The king must not step into an attack, nor along the line of a slider checking it.
         const Bitboard lifted = occupied & ~Bit(from);
@@ -116,9 +118,8 @@ bool AnyLegalCheck(
     for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
         const int from = PopLowest(pieces);
         const int type = b.code[from] * s;
-        Bitboard to = SafeTargets(b, s, from, safety);
-        if (!checks.Uncovers(from))
-            to &= checks.AfterMoveFrom(type);
+        Bitboard to = SafeTargets(
+            b, s, from, safety, checks.Uncovers(from) ? ~Bitboard(0) : checks.AfterMoveFrom(type));
         while (to != 0) {
             const int square = PopLowest(to);
             const bool stop = AnyBoardTrial(type, s, from, square, [&](const SearchMove& m) {

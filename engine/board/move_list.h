@@ -35,11 +35,11 @@ inline void GenerateTacticalMoves(const SearchBoard& b, int s, MoveList& list)
     for (Bitboard pieces = b.side[SideIndex(s)]; pieces != 0;) {
         const int from = PopLowest(pieces);
         const int type = b.code[from] * s;
-        Bitboard to = SafeTargets(b, s, from, safety);
-        if (!IsPromotable(type) || (Bit(from) & far) == 0)
-            to &= enemy | (IsPromotable(type) ? far : 0);
-        for (; to != 0;) {
-            const int square = PopLowest(to);
+        const bool mayPromote = IsPromotable(type) && (Bit(from) & far) != 0;
+        const Bitboard to = SafeTargets(
+            b, s, from, safety, mayPromote ? ~Bitboard(0) : enemy | (IsPromotable(type) ? far : 0));
+        for (Bitboard left = to; left != 0;) {
+            const int square = PopLowest(left);
             const bool takes = (enemy & Bit(square)) != 0;
             AnyBoardTrial(type, s, from, square, [&](const SearchMove& m) {
                 if (takes || m.promote == 1)
