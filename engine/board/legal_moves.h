@@ -79,8 +79,11 @@ bool AnyDrop(
 // them: source columns x = 1..5, in each the board squares top to bottom and then the hand's
 // pieces of type x, destinations by square number, a move without promotion before the promoted
 // one. Pawn drops that mate are left out where the rules forbid them.
-template <typename Visit>
-bool AnyLegalMove(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit)
+// A visitor that wants only some moves may name their squares: boardSquares(from, type) for the
+// piece on from, dropSquares(type) for drops.
+template <typename Visit, typename BoardSquares, typename DropSquares>
+bool AnyLegalMove(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit,
+    BoardSquares&& boardSquares, DropSquares&& dropSquares)
 {
     const KingSafety safety = ReadKingSafety(b, s);
     const Bitboard own = b.side[SideIndex(s)];
@@ -89,17 +92,24 @@ bool AnyLegalMove(const SearchBoard& b, int s, const RuleSet& rules, Visit&& vis
         for (Bitboard pieces = own & Attacks.column[x]; pieces != 0;) {
             const int from = PopLowest(pieces);
             const int type = b.code[from] * s;
-            for (Bitboard to = SafeTargets(b, s, from, safety); to != 0;)
+            for (Bitboard to = SafeTargets(b, s, from, safety, boardSquares(from, type)); to != 0;)
                 if (AnyBoardTrial(type, s, from, PopLowest(to), visit))
                     return true;
         }
         const int type = x;
         if (b.hand[SideIndex(s)][type] == 0)
             continue;
-        if (AnyDrop(b, s, type, DropTargets(b, s, type) & drops, rules, visit))
+        if (AnyDrop(b, s, type, DropTargets(b, s, type) & drops & dropSquares(type), rules, visit))
             return true;
     }
     return false;
+}
+
+template <typename Visit>
+bool AnyLegalMove(const SearchBoard& b, int s, const RuleSet& rules, Visit&& visit)
+{
+    return AnyLegalMove(
+        b, s, rules, visit, [](int, int) { return AllSquares; }, [](int) { return AllSquares; });
 }
 
 // How many legal moves side s has, counted by square sets rather than one by one.

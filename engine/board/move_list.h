@@ -26,6 +26,30 @@ inline void GenerateLegalMoves(const SearchBoard& b, int s, const RuleSet& rules
     });
 }
 
+// The legal moves of side s, not in check, that take a piece, promote or check, in the order the
+// rules list them: what quiescence tries at its first ply.
+inline void GenerateForcingMoves(const SearchBoard& b, int s, const RuleSet& rules, MoveList& list)
+{
+    list.size = 0;
+    const CheckDetector checks(b, s, b.king[SideIndex(-s)]);
+    const Bitboard enemy = b.side[SideIndex(-s)], far = Attacks.farRow[SideIndex(s)];
+    AnyLegalMove(
+        b, s, rules,
+        [&](const SearchMove& m) {
+            if ((m.dropType == 0 && (enemy & Bit(m.to)) != 0) || m.promote == 1
+                || checks.Checks(m, PlacedType(b, s, m)))
+                list.Add(m);
+            return false;
+        },
+        [&](int from, int type) {
+            const bool promotable = IsPromotable(type);
+            if (checks.Uncovers(from) || (promotable && (Bit(from) & far) != 0))
+                return AllSquares;
+            return enemy | (promotable ? far : 0) | checks.AfterMoveFrom(type);
+        },
+        [&](int type) { return checks.From(type); });
+}
+
 // The legal moves of side s, not in check, that take a piece or promote: what quiescence tries.
 inline void GenerateTacticalMoves(const SearchBoard& b, int s, MoveList& list)
 {

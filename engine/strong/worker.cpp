@@ -215,13 +215,11 @@ int StrongEngine::Worker::Quiesce(
         if (qdepth == 0) {
             // At the horizon, quiet checks that do not lose material are followed too: in a
             // drop game a mate often starts with one.
-            GenerateLegalMoves(b, s, *root_.rules, list);
-            const CheckDetector checks(b, s, b.king[SideIndex(-s)]);
+            GenerateForcingMoves(b, s, *root_.rules, list);
             int kept = 0;
             for (int i = 0; i < list.size; ++i) {
                 const SearchMove& m = list.moves[i];
-                if (!IsQuiet(b, m)
-                    || (checks.Checks(m, PlacedType(b, s, m)) && ExchangeAtLeast(b, s, m, 0)))
+                if (!IsQuiet(b, m) || ExchangeAtLeast(b, s, m, 0))
                     list.moves[kept++] = m;
             }
             list.size = kept;

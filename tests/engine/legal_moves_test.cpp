@@ -1,4 +1,5 @@
 #include "engine/board/legal_moves.h"
+#include "engine/board/move_list.h"
 #include "engine/board/rules_move.h"
 #include "rules/legality.h"
 #include "rules/usi_move.h"
@@ -9,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,33 @@ TEST(AnyLegalCheck, ListsEveryLegalMoveThatChecksAndNoOther)
                     << sfen << " twice: " << Usi(m, side);
                 return false;
             });
+            EXPECT_EQ(listed, expected) << sfen;
+        }
+    }
+}
+
+// Quiescence's first ply: the legal moves that take, promote or check, in the rules' own order,
+// which the search's move ordering falls back on among equals.
+TEST(GenerateForcingMoves, ListsTheCapturesPromotionsAndChecksInTheRulesOrder)
+{
+    for (const std::string& sfen : RandomPlayPositions(9, 3000, 80)) {
+        const int side = LoadSfen(sfen);
+        const SearchBoard b = LoadBoard(1, 0);
+        if (KingAttacked(b, side))
+            continue;
+        for (const RuleSet* rules : RuleSets) {
+            std::vector<std::string> expected, listed;
+            AnyLegalMove(b, side, *rules, [&](const SearchMove& m) {
+                const SearchBoard next = After(b, side, m);
+                if ((m.dropType == 0 && b.code[m.to] != 0) || m.promote == 1
+                    || KingAttacked(next, -side))
+                    expected.push_back(Usi(m, side));
+                return false;
+            });
+            MoveList list;
+            GenerateForcingMoves(b, side, *rules, list);
+            for (int i = 0; i < list.size; ++i)
+                listed.push_back(Usi(list.moves[i], side));
             EXPECT_EQ(listed, expected) << sfen;
         }
     }
