@@ -25,7 +25,7 @@ KingSafety ReadKingSafety(const SearchBoard& b, int s);
 // The destinations of the piece of side s on square from that leave the own king safe, among
 // the wanted squares: the king's are each tested, so the fewer the cheaper.
 inline Bitboard SafeTargets(
-    const SearchBoard& b, int s, int from, const KingSafety& safety, Bitboard wanted = ~Bitboard(0))
+    const SearchBoard& b, int s, int from, const KingSafety& safety, Bitboard wanted = AllSquares)
 {
     const Bitboard own = b.side[SideIndex(s)], occupied = Occupied(b);
     Bitboard to = PieceAttacks(b.code[from], from, occupied) & ~own & wanted;
@@ -129,7 +129,7 @@ bool AnyLegalCheck(
         const int from = PopLowest(pieces);
         const int type = b.code[from] * s;
         Bitboard to = SafeTargets(
-            b, s, from, safety, checks.Uncovers(from) ? ~Bitboard(0) : checks.AfterMoveFrom(type));
+            b, s, from, safety, checks.Uncovers(from) ? AllSquares : checks.AfterMoveFrom(type));
         while (to != 0) {
             const int square = PopLowest(to);
             const bool stop = AnyBoardTrial(type, s, from, square, [&](const SearchMove& m) {

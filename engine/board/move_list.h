@@ -61,7 +61,7 @@ inline void GenerateTacticalMoves(const SearchBoard& b, int s, MoveList& list)
         const int type = b.code[from] * s;
         const bool mayPromote = IsPromotable(type) && (Bit(from) & far) != 0;
         const Bitboard to = SafeTargets(
-            b, s, from, safety, mayPromote ? ~Bitboard(0) : enemy | (IsPromotable(type) ? far : 0));
+            b, s, from, safety, mayPromote ? AllSquares : enemy | (IsPromotable(type) ? far : 0));
         for (Bitboard left = to; left != 0;) {
             const int square = PopLowest(left);
             const bool takes = (enemy & Bit(square)) != 0;
