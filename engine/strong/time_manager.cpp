@@ -8,9 +8,10 @@ namespace {
 
 // A sudden-death clock is shared out as if this many moves of one side were left. Each move
 // takes its share of what is left, so the spending falls off geometrically and a long game never
-// runs dry. With 10 the first moves out of the opening, where a minishogi game is mostly decided,
-// get the most: with 16 a game of 30 moves a side ended with a fifth of the clock unspent.
-constexpr int ExpectedMovesLeft = 10;
+// runs dry. With 8 the first moves out of the opening, where a minishogi game is mostly decided,
+// get the most: with 16 a game of 30 moves a side ended with a fifth of the clock unspent, and
+// each step down to 10 and then to 8 played better in self-play on the clock.
+constexpr int ExpectedMovesLeft = 8;
 // A hard position may take this many times the even share, and never more than this part of
 // what is left on the clock.
 constexpr int64_t MaximumShareFactor = 4;
