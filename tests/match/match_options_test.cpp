@@ -107,6 +107,10 @@ TEST(MatchOptions, RefuseWhatTheyCannotRead)
             "bad option --movetime3 100" },
         { { "--engine1", "a", "--engine2", "b", "--tc1", "10+0.1" },
             "a clock for one engine needs a clock for the other" },
+        { { "--engine1", "a", "--engine2", "b", "--judge-openings", "-5" },
+            "bad option --judge-openings -5" },
+        { { "--engine1", "a", "--engine2", "b", "--judge-openings", "100", "--tc", "10+0.1" },
+            "--judge-openings needs --nodes or --movetime, not a clock" },
     };
     for (const auto& c : cases) {
         std::string error;

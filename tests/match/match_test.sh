@@ -6,8 +6,9 @@
 # clock of a second and 50 ms a move against two seconds and 100 ms, with Fairy-Stockfish told
 # the clocks swapped: each engine must be told both clocks and both increments at the start, in
 # the order it reads them. Then byoyomi for one engine. Then three games from one opening at a
-# node limit: the match must note that the replays repeat games. Last, --make-openings must write
-# an openings file the match reads.
+# node limit: the match must note that the replays repeat games. Then --make-openings must write
+# an openings file the match reads, and last --judge-openings must keep only the openings both
+# engines rate near even.
 # Usage: match_test.sh VELMORA_MATCH VELMORA_USI KIF_READER_DIR
 set -euo pipefail
 work=$(mktemp -d)
@@ -66,3 +67,18 @@ grep -q '^Note: more games than the openings give' "$work/out" || fail "the repl
     tee "$work/out"
 [ "$(grep -c '^Game [1-6], opening [1-3], ' "$work/out")" -eq 6 ] ||
     fail "the new openings were not played"
+
+# Judged by both engines, the start stays and a start a rook down goes; what is written is an
+# openings file the match plays.
+printf '%s\n' 'rbsgk/4p/5/P4/KGSBR b - 1' 'rbsgk/4p/5/P4/KGSB1 b - 1' >"$work/two.sfen"
+"$1" --judge-openings 150 --engine1 "$2" --engine2 /usr/games/fairy-stockfish --nodes 20000 \
+    --openings "$work/two.sfen" >"$work/even.sfen" 2>"$work/judge"
+grep -q '1 of 2 openings near even' "$work/judge" || fail "not 1 of 2 openings near even"
+[ "$(grep -v '^#' "$work/even.sfen")" = 'rbsgk/4p/5/P4/KGSBR b - 1' ] ||
+    fail "the judged openings are not the start alone"
+grep -qE '^#   Fairy-Stockfish .*\(20000 nodes a move\)$' "$work/even.sfen" ||
+    fail "the judges are not named"
+"$1" --engine1 "$2" --engine2 "$2" --nodes 300 --openings "$work/even.sfen" --games 2 |
+    tee "$work/out"
+[ "$(grep -c '^Game [12], opening 1, ' "$work/out")" -eq 2 ] ||
+    fail "the judged openings were not played"

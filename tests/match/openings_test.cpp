@@ -10,8 +10,10 @@
 
 namespace {
 
-// The committed files: the first fifty, and the four hundred made by velmora-match itself.
-constexpr const char* ShippedFiles[] = { VELMORA_MATCH_OPENINGS, VELMORA_MATCH_OPENINGS_400 };
+// The committed files: the first fifty, the four hundred made by velmora-match itself, and those
+// of the four hundred that two engines judge near even.
+constexpr const char* ShippedFiles[]
+    = { VELMORA_MATCH_OPENINGS, VELMORA_MATCH_OPENINGS_400, VELMORA_MATCH_OPENINGS_EVEN };
 
 std::vector<std::string> ReadShippedOpenings(const RuleSet& rules, std::string& error)
 {

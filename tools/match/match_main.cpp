@@ -1,6 +1,7 @@
 #include "elo.h"
 #include "game_play.h"
 #include "match_options.h"
+#include "opening_judge.h"
 #include "opening_maker.h"
 #include "openings.h"
 
@@ -213,6 +214,35 @@ int PrintNewOpenings(const std::vector<std::string_view>& arguments)
     return 0;
 }
 
+// "--judge-openings CP": the openings of the match that both engines rate near even, on
+// standard output.
+int PrintEvenOpenings(const MatchOptions& options, const std::vector<std::string>& openings)
+{
+    UsiEngine engines[2];
+    std::string judges[2];
+    std::ostream* log = options.verbose ? &std::cerr : nullptr;
+    for (int e = 0; e < 2; ++e) {
+        std::string error;
+        if (!engines[e].Start(options.engines[e], std::string(options.rules->name), log, error)) {
+            std::cerr << "velmora-match: engine " << e + 1 << ": " << error << '\n';
+            return 1;
+        }
+        judges[e] = engines[e].Name() + " (" + DescribeTimeControl(options.time[e]) + ")";
+    }
+    const auto judged = JudgeOpenings(engines, options.time, openings);
+    for (UsiEngine& engine : engines)
+        engine.Finish("draw");
+    if (!judged) {
+        std::cerr << "velmora-match: an engine stopped answering; no openings written\n";
+        return 1;
+    }
+    WriteEvenOpenings(*judged, *options.judgeMargin, options.openingsPath, judges, std::cout);
+    const auto kept = std::count_if(judged->begin(), judged->end(),
+        [&](const JudgedOpening& opening) { return NearEven(opening, *options.judgeMargin); });
+    std::cerr << "velmora-match: " << kept << " of " << judged->size() << " openings near even\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -234,6 +264,8 @@ int main(int argc, char** argv)
     const auto openings = LoadOpenings(*options);
     if (!openings)
         return 1;
+    if (options->judgeMargin)
+        return PrintEvenOpenings(*options, *openings);
     if (!options->kifDir.empty())
         std::filesystem::create_directories(options->kifDir);
     MatchPlan plan { *options, *openings, 0, std::string(options->rules->name), {} };

@@ -32,6 +32,9 @@ move (from go sent to bestmove read).
   --max-plies N        a game this long is a draw (default 300)
   --kif-dir DIR        write each game as DIR/game-NNN.kif and its USI line as game-NNN.usi
   --verbose            show the engines' traffic and their standard error
+  --judge-openings CP  play no games: each engine searches each opening at its time control
+                       (--nodes or --movetime; both at once, one core each), and the openings
+                       both rate within CP centipawns of even are written as an openings file
 Or: velmora-match --elo W D L   the Elo line of games played elsewhere
 Or: velmora-match --make-openings COUNT [SEED]
                        COUNT openings, made with the strong search, as an openings file
@@ -159,6 +162,8 @@ std::optional<MatchOptions> ReadMatchOptions(int argc, char** argv, std::string&
             options.margin = std::chrono::milliseconds(*count);
         else if (flag == "--max-plies" && count && *count > 0)
             options.maxPlies = *count;
+        else if (flag == "--judge-openings" && count)
+            options.judgeMargin = *count;
         else if (flag == "--kif-dir")
             options.kifDir = value;
         else
@@ -166,6 +171,10 @@ std::optional<MatchOptions> ReadMatchOptions(int argc, char** argv, std::string&
     }
     if (options.engines[0].command.empty() || options.engines[1].command.empty())
         return error = "both --engine1 and --engine2 are needed", std::nullopt;
+    // A judge searches openings one by one, with no game and so no clock.
+    if (options.judgeMargin
+        && (options.time[0].mode == TimeMode::Clock || options.time[1].mode == TimeMode::Clock))
+        return error = "--judge-openings needs --nodes or --movetime, not a clock", std::nullopt;
     // An engine on a clock is told its opponent's clock too.
     if ((options.time[0].mode == TimeMode::Clock) != (options.time[1].mode == TimeMode::Clock))
         return error = "a clock for one engine needs a clock for the other", std::nullopt;

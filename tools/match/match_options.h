@@ -22,6 +22,9 @@ struct MatchOptions {
     int maxPlies = RefereeRules {}.maxPlies;
     std::string kifDir; // where each game goes as KIF; none when empty
     bool verbose = false; // the engines' traffic and standard error on standard error
+    // Not a match: the openings both engines rate within this many centipawns of even, each
+    // searching each opening at its time control.
+    std::optional<int> judgeMargin;
 };
 
 // A whole number of up to nine digits, or nothing.

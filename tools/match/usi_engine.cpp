@@ -1,5 +1,6 @@
 #include "usi_engine.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -41,6 +42,29 @@ std::string VariantOptionOffering(const std::string& line, const std::string& va
 }
 
 } // namespace
+
+std::optional<int> ReportedScore(const std::string& line)
+{
+    const std::vector<std::string> words = Words(line);
+    for (size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i] != "score")
+            continue;
+        const std::string& value = words[i + 2];
+        try {
+            if (words[i + 1] == "cp")
+                return std::stoi(value);
+            if (words[i + 1] == "mate") {
+                // "+" and "-" are mates of unknown distance.
+                const int plies = value == "+" || value == "-" ? 0 : std::abs(std::stoi(value));
+                const int mate = UsiEngine::MateCentipawns - plies;
+                return value.front() == '-' ? -mate : mate;
+            }
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 bool UsiEngine::Start(
     const EngineSetup& setup, const std::string& variant, std::ostream* log, std::string& error)
@@ -91,6 +115,9 @@ UsiEngine::Answer UsiEngine::Think(
             Send("stop");
             return answer;
         }
+        if (StartsWith(line, "info"))
+            if (const std::optional<int> score = ReportedScore(line))
+                answer.score = score;
         if (StartsWith(line, "bestmove")) {
             const std::vector<std::string> words = Words(line);
             answer.reply = Reply::Move;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,6 +18,11 @@ struct EngineSetup {
     // wtime the wrong way round in USI, so only a swapped go gives it its real clock.
     bool swapClocks = false;
 };
+
+// The score an info line reports ("score cp 35", "score mate -3", "score mate +"), in
+// centipawns for the side to move, a mate as UsiEngine::MateCentipawns less its distance in
+// plies; nothing when it reports none.
+std::optional<int> ReportedScore(const std::string& line);
 
 // One engine spoken to in USI, as a front end speaks: the handshake with its options, then a
 // position and a go for each move, the bestmove answer timed by the caller's clock.
@@ -39,7 +45,11 @@ public:
         Reply reply = Reply::Disconnected;
         std::string move; // what followed "bestmove": a USI move, "resign" or anything else
         std::chrono::microseconds used { 0 }; // from the go sent to the bestmove read
+        // The last score the engine reported, in centipawns for the side to move; a mate as
+        // MateCentipawns, less its distance in plies. Nothing if it reported none.
+        std::optional<int> score;
     };
+    static constexpr int MateCentipawns = 100'000;
     // Sends the position and the go command and waits for bestmove until the patience ends.
     Answer Think(
         const std::string& position, const std::string& go, std::chrono::milliseconds patience);
