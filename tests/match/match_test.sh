@@ -82,3 +82,9 @@ grep -qE '^#   Fairy-Stockfish .*\(20000 nodes a move\)$' "$work/even.sfen" ||
     tee "$work/out"
 [ "$(grep -c '^Game [12], opening 1, ' "$work/out")" -eq 2 ] ||
     fail "the judged openings were not played"
+
+# Velmora's game is judged on the mirror images, and the file keeps the standard positions.
+"$1" --judge-openings 150 --rules velmora --engine1 "$2" --engine2 "$2" --nodes 20000 \
+    --openings "$work/two.sfen" 2>/dev/null | grep -v '^#' >"$work/even-velmora.sfen"
+[ "$(cat "$work/even-velmora.sfen")" = 'rbsgk/4p/5/P4/KGSBR b - 1' ] ||
+    fail "Velmora's game did not keep the standard start: $(cat "$work/even-velmora.sfen")"

@@ -229,13 +229,17 @@ int PrintEvenOpenings(const MatchOptions& options, const std::vector<std::string
         }
         judges[e] = engines[e].Name() + " (" + DescribeTimeControl(options.time[e]) + ")";
     }
-    const auto judged = JudgeOpenings(engines, options.time, openings);
+    auto judged = JudgeOpenings(engines, options.time, openings);
     for (UsiEngine& engine : engines)
         engine.Finish("draw");
     if (!judged) {
         std::cerr << "velmora-match: an engine stopped answering; no openings written\n";
         return 1;
     }
+    // Openings files hold standard positions; Velmora's game was judged on their mirror images.
+    if (options.rules == &VelmoraRules)
+        for (JudgedOpening& opening : *judged)
+            opening.sfen = MirrorSfen(opening.sfen);
     WriteEvenOpenings(*judged, *options.judgeMargin, options.openingsPath, judges, std::cout);
     const auto kept = std::count_if(judged->begin(), judged->end(),
         [&](const JudgedOpening& opening) { return NearEven(opening, *options.judgeMargin); });
