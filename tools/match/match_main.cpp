@@ -119,6 +119,20 @@ int PrintEloOfCounts(char** counts)
     return 0;
 }
 
+// Starts both engines of the options for the rule set; false, having said why, if one will not.
+bool StartEngines(const MatchOptions& options, UsiEngine (&engines)[2])
+{
+    std::ostream* log = options.verbose ? &std::cerr : nullptr;
+    for (int e = 0; e < 2; ++e) {
+        std::string error;
+        if (!engines[e].Start(options.engines[e], std::string(options.rules->name), log, error)) {
+            std::cerr << "velmora-match: engine " << e + 1 << ": " << error << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 // What the whole match plays.
 struct MatchPlan {
     MatchOptions options;
@@ -160,14 +174,8 @@ GameTime TimeOfGame(const MatchOptions& options, int senteEngine)
 std::optional<double> PlayMatchGame(MatchPlan& plan, int game, ThinkingTime thinking[2])
 {
     UsiEngine engines[2];
-    std::ostream* log = plan.options.verbose ? &std::cerr : nullptr;
-    for (int e = 0; e < 2; ++e) {
-        std::string error;
-        if (!engines[e].Start(plan.options.engines[e], plan.variant, log, error)) {
-            std::cerr << "velmora-match: engine " << e + 1 << ": " << error << '\n';
-            return std::nullopt;
-        }
-    }
+    if (!StartEngines(plan.options, engines))
+        return std::nullopt;
     if (game == 0) {
         for (int e = 0; e < 2; ++e)
             plan.names[e] = engines[e].Name();
@@ -219,16 +227,11 @@ int PrintNewOpenings(const std::vector<std::string_view>& arguments)
 int PrintEvenOpenings(const MatchOptions& options, const std::vector<std::string>& openings)
 {
     UsiEngine engines[2];
+    if (!StartEngines(options, engines))
+        return 1;
     std::string judges[2];
-    std::ostream* log = options.verbose ? &std::cerr : nullptr;
-    for (int e = 0; e < 2; ++e) {
-        std::string error;
-        if (!engines[e].Start(options.engines[e], std::string(options.rules->name), log, error)) {
-            std::cerr << "velmora-match: engine " << e + 1 << ": " << error << '\n';
-            return 1;
-        }
+    for (int e = 0; e < 2; ++e)
         judges[e] = engines[e].Name() + " (" + DescribeTimeControl(options.time[e]) + ")";
-    }
     auto judged = JudgeOpenings(engines, options.time, openings);
     for (UsiEngine& engine : engines)
         engine.Finish("draw");
@@ -240,9 +243,8 @@ int PrintEvenOpenings(const MatchOptions& options, const std::vector<std::string
     if (options.rules == &VelmoraRules)
         for (JudgedOpening& opening : *judged)
             opening.sfen = MirrorSfen(opening.sfen);
-    WriteEvenOpenings(*judged, *options.judgeMargin, options.openingsPath, judges, std::cout);
-    const auto kept = std::count_if(judged->begin(), judged->end(),
-        [&](const JudgedOpening& opening) { return NearEven(opening, *options.judgeMargin); });
+    const size_t kept
+        = WriteEvenOpenings(*judged, *options.judgeMargin, options.openingsPath, judges, std::cout);
     std::cerr << "velmora-match: " << kept << " of " << judged->size() << " openings near even\n";
     return 0;
 }

@@ -50,7 +50,7 @@ bool NearEven(const JudgedOpening& opening, int margin)
     return true;
 }
 
-void WriteEvenOpenings(const std::vector<JudgedOpening>& judged, int margin,
+size_t WriteEvenOpenings(const std::vector<JudgedOpening>& judged, int margin,
     const std::string& source, const std::string (&judges)[2], std::ostream& out)
 {
     out << "# Openings of " << source << " that both judges rate within " << margin
@@ -60,7 +60,12 @@ void WriteEvenOpenings(const std::vector<JudgedOpening>& judged, int margin,
            "engine as Sente. The judges, each searching\n# each opening afresh:\n";
     for (const std::string& judge : judges)
         out << "#   " << judge << '\n';
-    for (const JudgedOpening& opening : judged)
-        if (NearEven(opening, margin))
-            out << opening.sfen << '\n';
+    size_t written = 0;
+    for (const JudgedOpening& opening : judged) {
+        if (!NearEven(opening, margin))
+            continue;
+        out << opening.sfen << '\n';
+        ++written;
+    }
+    return written;
 }

@@ -25,6 +25,7 @@ std::optional<std::vector<JudgedOpening>> JudgeOpenings(UsiEngine (&engines)[2],
 // has already won measures the opening, not the players: whoever has that side wins it.
 bool NearEven(const JudgedOpening& opening, int margin);
 
-// The openings near even as an openings file, with a header saying how they were judged.
-void WriteEvenOpenings(const std::vector<JudgedOpening>& judged, int margin,
+// The openings near even as an openings file, with a header saying how they were judged; returns
+// how many it wrote.
+size_t WriteEvenOpenings(const std::vector<JudgedOpening>& judged, int margin,
     const std::string& source, const std::string (&judges)[2], std::ostream& out);
